@@ -1,0 +1,111 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace engine::log {
+namespace {
+
+struct LoggerState {
+  std::shared_ptr<spdlog::sinks::stdout_color_sink_mt> console =
+      std::make_shared<spdlog::sinks::stdout_color_sink_mt>();
+  std::shared_ptr<spdlog::logger> logger;
+  LoggerState() {
+    logger = std::make_shared<spdlog::logger>("game", console);
+    logger->set_level(spdlog::level::info);
+    logger->flush_on(spdlog::level::warn);
+    logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+  }
+};
+
+LoggerState& State() {
+  static LoggerState state;
+  return state;
+}
+
+void Write(spdlog::level::level_enum level, std::string_view message) {
+  State().logger->log(level, "{}", message);
+}
+
+Level FromSpd(spdlog::level::level_enum level) {
+  switch (level) {
+    case spdlog::level::warn: return Level::Warning;
+    case spdlog::level::err:
+    case spdlog::level::critical: return Level::Error;
+    default: return Level::Info;
+  }
+}
+
+}  // namespace
+
+void Info(std::string_view message) { Write(spdlog::level::info, message); }
+void Warning(std::string_view message) { Write(spdlog::level::warn, message); }
+void Error(std::string_view message) { Write(spdlog::level::err, message); }
+
+void OpenFile(const std::string& folder) {
+  try {
+    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(folder + "/game.log", true);
+    file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+    State().logger->sinks().push_back(file);
+  } catch (const spdlog::spdlog_ex& e) {
+    Warning(std::string("log file not opened: ") + e.what());
+  }
+}
+
+void SetConsoleEnabled(bool enabled) {
+  State().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+}
+
+struct Capture::Sink : spdlog::sinks::base_sink<std::mutex> {
+  std::vector<Entry> entries;
+  mutable std::mutex read;
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    std::lock_guard lock(read);
+    entries.push_back({FromSpd(msg.level), std::string(msg.payload.begin(), msg.payload.end())});
+  }
+  void flush_() override {}
+};
+
+Capture::Capture() : sink_(std::make_shared<Sink>()) { State().logger->sinks().push_back(sink_); }
+
+Capture::~Capture() {
+  auto& sinks = State().logger->sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+}
+
+std::vector<Entry> Capture::Entries() const {
+  std::lock_guard lock(sink_->read);
+  return sink_->entries;
+}
+
+std::vector<std::string> Capture::Messages() const {
+  std::vector<std::string> out;
+  for (auto& e : Entries()) out.push_back(e.message);
+  return out;
+}
+
+std::vector<std::string> Capture::Messages(Level level) const {
+  std::vector<std::string> out;
+  for (auto& e : Entries())
+    if (e.level == level) out.push_back(e.message);
+  return out;
+}
+
+bool Capture::Contains(std::string_view message) const {
+  for (auto& e : Entries())
+    if (e.message == message) return true;
+  return false;
+}
+
+void Capture::Clear() {
+  std::lock_guard lock(sink_->read);
+  sink_->entries.clear();
+}
+
+}  // namespace engine::log
