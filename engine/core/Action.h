@@ -1,0 +1,83 @@
+#pragma once
+// Multicast callback list: handlers are called in the order they were added;
+// an empty list does nothing. Handlers may add or remove handlers while the
+// list is being invoked: removed ones are skipped, added ones wait for the
+// next invocation.
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+using ListenerId = std::uint64_t;
+
+template <class... Args>
+class Action {
+ public:
+  using Handler = std::function<void(Args...)>;
+
+  ListenerId Add(Handler handler) {
+    ListenerId id = ++lastId_;
+    handlers_.push_back({id, std::move(handler)});
+    return id;
+  }
+
+  void Remove(ListenerId id) {
+    for (auto& h : handlers_)
+      if (h.id == id) h.id = 0;
+    if (depth_ == 0) Compact();
+  }
+
+  void Clear() {
+    for (auto& h : handlers_) h.id = 0;
+    if (depth_ == 0) handlers_.clear();
+  }
+
+  bool Empty() const {
+    for (auto& h : handlers_)
+      if (h.id != 0) return false;
+    return true;
+  }
+
+  size_t Count() const {
+    size_t n = 0;
+    for (auto& h : handlers_) n += h.id != 0;
+    return n;
+  }
+
+  void Invoke(Args... args) {
+    const size_t count = handlers_.size();
+    ++depth_;
+    struct Guard {
+      Action* self;
+      ~Guard() {
+        if (--self->depth_ == 0) self->Compact();
+      }
+    } guard{this};
+    for (size_t i = 0; i < count; ++i) {
+      if (handlers_[i].id == 0) continue;
+      Handler h = handlers_[i].fn;  // a copy: the handler may remove itself
+      h(args...);
+    }
+  }
+
+  void operator()(Args... args) { Invoke(args...); }
+
+ private:
+  struct Entry {
+    ListenerId id;
+    Handler fn;
+  };
+
+  void Compact() {
+    std::erase_if(handlers_, [](const Entry& e) { return e.id == 0; });
+  }
+
+  std::vector<Entry> handlers_;
+  ListenerId lastId_ = 0;
+  int depth_ = 0;
+};
+
+}  // namespace engine
