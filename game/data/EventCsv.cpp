@@ -1,0 +1,46 @@
+#include "game/data/EventCsv.h"
+
+#include "game/data/CsvCache.h"
+
+namespace game {
+
+const PropertySet& Event::Properties() const {
+  static const PropertySet properties{
+      {"IsDone", &Event::IsDone}, {"IsOpenHint", &Event::IsOpenHint}, {"IsOpenHint2", &Event::IsOpenHint2}};
+  return properties;
+}
+
+EventCsv::EventCsv() : CsvBase("Event") {}
+
+EventCsv& EventCsv::GetCsv() { return CsvCache::GetCsv<EventCsv>(); }
+
+EventCsv::Record EventCsv::GetEvent(std::string_view eventId) const { return GetById(eventId); }
+
+bool EventCsv::IsDone(std::string_view eventId) const {
+  Record event = GetEvent(eventId);
+  return event && event->IsDone;
+}
+
+void EventCsv::Done(std::string_view eventId) {
+  Record event = GetEvent(eventId);
+  if (!event) throw DataError("Event: no event " + std::string(eventId) + " to mark done");
+  event->IsDone = true;
+  Save();
+}
+
+EventCsv& EventCsv::ResetData() {
+  for (const Record& event : All()) event->IsDone = false;
+  return *this;
+}
+
+bool EventCsv::IsHasData() const {
+  return FirstWhere([](const Event& event) { return event.IsDone; }) != nullptr;
+}
+
+EventCsv::Record EventCsv::GetNotYetEvent() const {
+  Record event = FirstWhere([](const Event& e) { return !e.IsDone; });
+  if (!event) throw DataError("Event: every event is done, none is left to solve");
+  return event;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The inventory, in order of acquisition. Saved.
+
+#include <string>
+
+#include "game/data/CsvBase.h"
+
+namespace game {
+
+struct Item : CsvEntity {
+  std::string Name;
+  int State = 0;
+
+  const PropertySet& Properties() const override;
+};
+
+class ItemCsv : public CsvBase<Item> {
+ public:
+  static ItemCsv& GetCsv();
+
+ private:
+  friend class CsvCache;
+  ItemCsv();
+};
+
+}  // namespace game

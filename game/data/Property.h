@@ -1,0 +1,91 @@
+#pragma once
+// The named properties of a record type, through which tables set and read
+// records by column name. A record type lists its own properties once, in
+// declaration order, as name and member pair:
+//
+//   const PropertySet& Event::Properties() const {
+//     static const PropertySet properties{{"IsDone", &Event::IsDone}, ...};
+//     return properties;
+//   }
+//
+// The inherited "Id" is added in front. Members of a kind without a table
+// conversion (see CsvValue.h) may be listed too: setting them logs
+// "Undefine:" and the kind's name and changes nothing.
+
+#include <concepts>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "game/data/CsvValue.h"
+
+namespace game {
+
+class CsvEntity;
+
+template <class Value>
+concept CsvConvertible = requires(std::string_view text, Value& value) {
+  csv_value::Parse(text, value);
+};
+
+// The readable name of a C++ type, for messages.
+std::string KindName(const std::type_info& type);
+
+class Property {
+ public:
+  template <class Record, class Value>
+    requires std::derived_from<Record, CsvEntity>
+  Property(std::string name, Value Record::*member);
+
+  const std::string& Name() const { return name_; }
+
+  // Sets the property of `record` from table text. Throws DataError for a
+  // number that does not parse.
+  void Set(CsvEntity& record, std::string_view text) const { set_(record, text); }
+
+  // The property of `record` as table text. Throws DataError for a kind
+  // without a table conversion.
+  std::string Get(const CsvEntity& record) const { return get_(record); }
+
+ private:
+  std::string name_;
+  std::function<void(CsvEntity&, std::string_view)> set_;
+  std::function<std::string(const CsvEntity&)> get_;
+};
+
+class PropertySet {
+ public:
+  // `declared`: the record type's own properties in declaration order.
+  PropertySet(std::initializer_list<Property> declared);
+
+  // The property named exactly `name`, or nullptr.
+  const Property* Find(std::string_view name) const;
+
+ private:
+  std::vector<Property> properties_;
+};
+
+// Unsupported kinds get no conversion; both directions report the kind.
+[[noreturn]] void ThrowNoTextForm(const std::string& name, const std::type_info& kind);
+void LogUndefinedKind(const std::type_info& kind);
+
+template <class Record, class Value>
+  requires std::derived_from<Record, CsvEntity>
+Property::Property(std::string name, Value Record::*member) : name_(std::move(name)) {
+  if constexpr (CsvConvertible<Value>) {
+    set_ = [member](CsvEntity& record, std::string_view text) {
+      csv_value::Parse(text, static_cast<Record&>(record).*member);
+    };
+    get_ = [member](const CsvEntity& record) {
+      return csv_value::Format(static_cast<const Record&>(record).*member);
+    };
+  } else {
+    set_ = [](CsvEntity&, std::string_view) { LogUndefinedKind(typeid(Value)); };
+    get_ = [name = name_](const CsvEntity&) -> std::string { ThrowNoTextForm(name, typeid(Value)); };
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/data/SettingsCsv.h"
+
+#include "game/data/CsvCache.h"
+
+namespace game {
+
+const PropertySet& Settings::Properties() const {
+  static const PropertySet properties{{"SoundEffect", &Settings::SoundEffect},
+                                      {"MusicVolume", &Settings::MusicVolume}};
+  return properties;
+}
+
+SettingsCsv::SettingsCsv() : CsvBase("Settings") {}
+
+SettingsCsv& SettingsCsv::GetCsv() { return CsvCache::GetCsv<SettingsCsv>(); }
+
+SettingsCsv::Record SettingsCsv::Settings() const {
+  if (All().empty()) throw DataError("Settings: the table has no record");
+  return All().front();
+}
+
+}  // namespace game
