@@ -1,0 +1,149 @@
+#include "engine/scene/SceneData.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Component.h"
+#include "engine/scene/FieldTraits.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+namespace {
+
+void ReadRect(RectTransform& rect, const nlohmann::json& j, LoadContext& ctx) {
+  if (!j.is_object()) ctx.Fail("expected a rect object");
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    ctx.field = "rect." + it.key();
+    const std::string& k = it.key();
+    if (k == "anchorMin") FieldTraits<Vec2>::Read(rect.anchorMin, *it, ctx);
+    else if (k == "anchorMax") FieldTraits<Vec2>::Read(rect.anchorMax, *it, ctx);
+    else if (k == "pivot") FieldTraits<Vec2>::Read(rect.pivot, *it, ctx);
+    else if (k == "position") FieldTraits<Vec2>::Read(rect.anchoredPosition, *it, ctx);
+    else if (k == "size") FieldTraits<Vec2>::Read(rect.sizeDelta, *it, ctx);
+    else if (k == "scale") FieldTraits<Vec2>::Read(rect.scale, *it, ctx);
+    else if (k == "rotation") FieldTraits<float>::Read(rect.rotation, *it, ctx);
+    else if (k == "stretch") {
+      // Shorthand: fill the parent.
+      bool fill = false;
+      FieldTraits<bool>::Read(fill, *it, ctx);
+      if (fill) {
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
+      }
+    } else ctx.Fail("unknown rect field");
+  }
+  ctx.field.clear();
+}
+
+void ReadComponent(GameObject& object, const nlohmann::json& j, LoadContext& ctx) {
+  ctx.field = "components";
+  if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+    ctx.Fail("each component needs a \"type\"");
+  std::string typeName = j["type"].get<std::string>();
+  const TypeInfo* type = Registry::Instance().Find(typeName);
+  if (!type) ctx.Fail("unknown component type \"" + typeName + "\"");
+  if (!type->create) ctx.Fail("component type \"" + typeName + "\" is abstract");
+  auto component = type->create();
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "type") continue;
+    ctx.field = typeName + "." + key;
+    if (key == "enabled") {
+      bool enabled = true;
+      FieldTraits<bool>::Read(enabled, *it, ctx);
+      component->SetEnabled(enabled);
+      continue;
+    }
+    const FieldInfo<Component>* field = type->FindField(key);
+    if (!field) ctx.Fail("unknown field");
+    field->read(*component, *it, ctx);
+  }
+  ctx.field.clear();
+  object.AddComponent(std::move(component));
+}
+
+std::unique_ptr<GameObject> ReadObject(const nlohmann::json& j, LoadContext& ctx, const std::string& parentPath) {
+  if (!j.is_object()) ctx.Fail("expected an object {...}");
+  std::string name = j.value("name", std::string("GameObject"));
+  if (j.contains("name") && !j["name"].is_string()) ctx.Fail("\"name\" must be a string");
+  auto object = std::make_unique<GameObject>(name);
+  std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+  ctx.objectPath = path;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& key = it.key();
+    ctx.objectPath = path;
+    ctx.field = key;
+    if (key == "name" || key == "children" || key == "components") continue;
+    if (key == "active") {
+      bool active = true;
+      FieldTraits<bool>::Read(active, *it, ctx);
+      object->SetActive(active);
+    } else if (key == "layer") {
+      FieldTraits<int>::Read(object->layer, *it, ctx);
+    } else if (key == "rect") {
+      ReadRect(object->rect, *it, ctx);
+    } else {
+      ctx.Fail("unknown object key");
+    }
+  }
+  ctx.field.clear();
+  if (j.contains("components")) {
+    if (!j["components"].is_array()) ctx.Fail("\"components\" must be a list");
+    for (auto& c : j["components"]) {
+      ctx.objectPath = path;
+      ReadComponent(*object, c, ctx);
+    }
+  }
+  if (j.contains("children")) {
+    ctx.field = "children";
+    if (!j["children"].is_array()) ctx.Fail("\"children\" must be a list");
+    for (auto& c : j["children"]) object->AdoptDetachedChild(ReadObject(c, ctx, path));
+  }
+  ctx.objectPath = path;
+  ctx.field.clear();
+  return object;
+}
+
+}  // namespace
+
+ParsedScene SceneData::ParseScene(const nlohmann::json& data, const std::string& file) {
+  LoadContext ctx(file);
+  if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array())
+    ctx.Fail("a scene file is {\"objects\": [...]}");
+  for (auto it = data.begin(); it != data.end(); ++it)
+    if (it.key() != "objects") ctx.Fail("unknown scene key \"" + it.key() + "\"");
+  ParsedScene scene;
+  std::vector<GameObject*> tops;
+  for (auto& o : data["objects"]) {
+    scene.roots.push_back(ReadObject(o, ctx, ""));
+    tops.push_back(scene.roots.back().get());
+  }
+  ctx.SetTopLevel(tops);
+  ctx.RunDeferred();
+  scene.assets = ctx.Assets();
+  return scene;
+}
+
+std::unique_ptr<GameObject> SceneData::ParseTemplate(const nlohmann::json& data, const std::string& file) {
+  LoadContext ctx(file);
+  auto root = ReadObject(data, ctx, "");
+  ctx.SetTopLevel({root.get()});
+  ctx.RunDeferred();
+  return root;
+}
+
+nlohmann::json SceneData::ReadFile(const std::filesystem::path& path, const std::string& displayName) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SceneDataError(displayName + ": file not found (" + path.string() + ")");
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  try {
+    return nlohmann::json::parse(buffer.str());
+  } catch (const nlohmann::json::parse_error& e) {
+    throw SceneDataError(displayName + ": not valid JSON: " + e.what());
+  }
+}
+
+}  // namespace engine

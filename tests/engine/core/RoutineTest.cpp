@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::Component;
+using engine::NextFrame;
+using engine::Routine;
+using engine::WaitSeconds;
+
+class Host : public Component {};
+
+class Routines : public ::testing::Test {
+ protected:
+  // Steps frames of 1/60 s until `done` or `limit`; returns the frame number.
+  int StepUntil(const bool& done, int limit = 600) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      engine.Step(1 / 60.f);
+      if (done) return frame;
+    }
+    return -1;
+  }
+  testing_support::TempFolder data;
+  engine::Engine engine{TEST_CONTENT_DIR};
+  Host* host = engine.world().CreateObject("host")->AddComponent<Host>();
+};
+
+Routine WaitThen(float seconds, bool& done) {
+  co_await WaitSeconds(seconds);
+  done = true;
+}
+
+Routine SetAtOnce(bool& flag) {
+  flag = true;
+  co_return;
+}
+
+TEST_F(Routines, FirstStepRunsInsideStart) {
+  bool ran = false;
+  host->StartRoutine(WaitThen(-1, ran));
+  EXPECT_FALSE(ran);  // a wait always suspends at least one frame
+  host->StartRoutine(SetAtOnce(ran));
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(Routines, WaitsResumeOnTheExpectedFrame) {
+  struct Case {
+    float seconds;
+    int frame;
+  };
+  for (Case c : {Case{0.f, 1}, Case{0.25f, 16}, Case{1.f, 61}}) {
+    bool done = false;
+    host->StartRoutine(WaitThen(c.seconds, done));
+    EXPECT_EQ(StepUntil(done), c.frame) << "wait of " << c.seconds << " s";
+  }
+}
+
+Routine NoteNextFrame(std::vector<std::uint64_t>& frames) {
+  co_await NextFrame();
+  frames.push_back(engine::Time::frameCount());
+}
+
+Routine TwoNested(std::vector<std::uint64_t>& frames, bool& done) {
+  co_await NoteNextFrame(frames);
+  co_await NoteNextFrame(frames);
+  done = true;
+}
+
+TEST_F(Routines, NextFrameAndNestedRoutines) {
+  std::vector<std::uint64_t> frames;
+  bool done = false;
+  auto start = engine::Time::frameCount();
+  host->StartRoutine(TwoNested(frames, done));
+  StepUntil(done);
+  EXPECT_EQ(frames, (std::vector<std::uint64_t>{start + 1, start + 2}));
+}
+
+TEST_F(Routines, DeactivationAndDestructionStopTheRoutine) {
+  bool done = false;
+  host->StartRoutine(WaitThen(0.1f, done));
+  host->gameObject().SetActive(false);
+  host->gameObject().SetActive(true);
+  EXPECT_EQ(StepUntil(done, 30), -1);
+
+  host->StartRoutine(WaitThen(0.1f, done));
+  engine::Destroy(&host->gameObject());
+  EXPECT_EQ(StepUntil(done, 30), -1);
+  EXPECT_EQ(engine.world().Routines().Count(), 0u);
+}
+
+Routine FailAfterAFrame() {
+  co_await NextFrame();
+  throw std::runtime_error("broken step");
+}
+
+TEST_F(Routines, ErrorIsLoggedAndEndsOnlyThatRoutine) {
+  engine::log::Capture log;
+  bool other = false;
+  host->StartRoutine(FailAfterAFrame());
+  host->StartRoutine(WaitThen(0.05f, other));
+  EXPECT_GT(StepUntil(other), 0);
+  EXPECT_TRUE(log.Contains("routine on host ended by an error: broken step"));
+}
+
+}  // namespace
