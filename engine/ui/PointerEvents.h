@@ -18,6 +18,12 @@ struct PointerEventData {
   GameObject* pressed = nullptr;  // the object that took the pointer-down
 };
 
+// A component that can be hit by the pointer (graphics with raycastTarget).
+struct IRaycastTarget {
+  virtual ~IRaycastTarget() = default;
+  virtual bool IsRaycastTarget(Vec2 canvasPoint) const = 0;
+};
+
 struct IPointerDownHandler {
   virtual ~IPointerDownHandler() = default;
   virtual void OnPointerDown(const PointerEventData& e) = 0;
