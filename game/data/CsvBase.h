@@ -24,6 +24,8 @@
 
 namespace game {
 
+class CsvCache;  // creates the tables; concrete tables befriend it
+
 template <class T>
   requires std::derived_from<T, CsvEntity> && std::default_initializable<T>
 class CsvBase {
