@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/ResourceStore.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ Engine::Engine(std::filesystem::path contentFolder)
   if (gEngine) throw std::logic_error("only one Engine may exist at a time");
   gEngine = this;
   ResourceStore::SetRoot(content_ / "Resources");
+  TemplateLibrary::Clear();  // templates belong to the content folder
 }
 
 Engine::~Engine() {
