@@ -1,0 +1,39 @@
+#include "game/scenes/BackgroundSceneLoad.h"
+
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+
+namespace game {
+namespace {
+
+class EngineSceneLoad : public BackgroundSceneLoad {
+ public:
+  explicit EngineSceneLoad(std::shared_ptr<engine::AsyncSceneLoad> load) : load_(std::move(load)) {
+    load_->allowSceneActivation = false;
+  }
+  float Progress() const override { return load_->progress(); }
+  bool Failed() const override { return load_->failed(); }
+  void AllowActivation() override { load_->allowSceneActivation = true; }
+
+ private:
+  std::shared_ptr<engine::AsyncSceneLoad> load_;
+};
+
+BackgroundSceneLoad::Starter& CustomStarter() {
+  static BackgroundSceneLoad::Starter starter;
+  return starter;
+}
+
+}  // namespace
+
+std::shared_ptr<BackgroundSceneLoad> BackgroundSceneLoad::Start(const std::string& sceneName) {
+  if (CustomStarter()) return CustomStarter()(sceneName);
+  engine::Engine* current = engine::Engine::Current();
+  if (!current) throw std::logic_error("BackgroundSceneLoad: no engine is running");
+  return std::make_shared<EngineSceneLoad>(current->scenes().LoadSceneAsync(sceneName));
+}
+
+void BackgroundSceneLoad::SetStarter(Starter starter) { CustomStarter() = std::move(starter); }
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The few facts and services of the device the game asks for: the running
+// platform, opening a link in the system's browser and copying text to the
+// clipboard. Tests replace the browser with their own opener.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+enum class RuntimePlatform { Android, IPhonePlayer, Other };
+
+struct Device {
+  // The platform this build runs on.
+  static RuntimePlatform Platform();
+
+  // Opens an http or https link in the system's browser; any other link is
+  // logged and refused. True when the link was handed over.
+  static bool OpenURL(const std::string& url);
+
+  // Replaces what OpenURL hands links to (empty: the system's browser).
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  static void SetUrlOpener(UrlOpener opener);
+
+  // Puts `text` on the system clipboard; logs and returns false when there
+  // is no clipboard (no video system).
+  static bool CopyToClipboard(const std::string& text);
+};
+
+// True for links that OpenURL opens: "http://..." or "https://..." with
+// something after the scheme.
+bool IsWebLink(std::string_view url);
+
+}  // namespace game

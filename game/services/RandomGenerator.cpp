@@ -1,0 +1,32 @@
+#include "game/services/RandomGenerator.h"
+
+#include <chrono>
+#include <mutex>
+#include <random>
+
+namespace game {
+namespace {
+
+struct SharedGenerator {
+  std::mutex mutex;
+  std::mt19937 engine{static_cast<std::mt19937::result_type>(
+      std::random_device{}() ^ std::chrono::steady_clock::now().time_since_epoch().count())};
+};
+
+SharedGenerator& Shared() {
+  static SharedGenerator generator;
+  return generator;
+}
+
+}  // namespace
+
+std::string RandomGenerator::String(int length) {
+  std::uniform_int_distribution<int> pick(0, chars - 1);
+  SharedGenerator& shared = Shared();
+  std::lock_guard lock(shared.mutex);
+  std::string out;
+  for (int i = 0; i < length; ++i) out += alphabet[static_cast<size_t>(pick(shared.engine))];
+  return out;
+}
+
+}  // namespace game
