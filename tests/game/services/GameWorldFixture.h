@@ -1,0 +1,59 @@
+#pragma once
+// A running engine over the game's content with a fresh persistent data
+// folder, a quiet log captured for checking, and helpers to step the virtual
+// clock and to make objects carrying one component.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/data/CsvCache.h"
+#include "support/TempFolder.h"
+
+namespace game_test {
+
+class GameWorld : public ::testing::Test {
+ protected:
+  GameWorld() {
+    engine::log::SetConsoleEnabled(false);
+    game::CsvCache::ResetForTesting();
+  }
+  ~GameWorld() override { game::CsvCache::ResetForTesting(); }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine.Step(1 / 60.f);
+  }
+  // Steps frames until `done` holds; the number of frames stepped, or -1
+  // after `limit` frames.
+  int StepUntil(const std::function<bool()>& done, int limit = 2000) {
+    for (int frame = 0; frame <= limit; ++frame) {
+      if (done()) return frame;
+      Step();
+    }
+    return -1;
+  }
+  static std::uint64_t Frame() { return engine::Time::frameCount(); }
+  // Whether a logged line contains `part`.
+  bool Logged(std::string_view part) const {
+    for (const auto& m : log.Messages())
+      if (m.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  template <class T>
+  T* Make(const std::string& name, engine::GameObject* parent = nullptr) {
+    return engine.world().CreateObject(name, parent)->AddComponent<T>();
+  }
+
+  testing_support::TempFolder data;
+  engine::log::Capture log;
+  engine::Engine engine{TEST_CONTENT_DIR};
+};
+
+}  // namespace game_test

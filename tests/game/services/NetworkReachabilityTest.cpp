@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/services/NetworkReachability.h"
+
+namespace {
+
+using game::NetworkInterfaceInfo;
+using game::NetworkReachability;
+
+TEST(NetworkReachability, ClassifiesFromTheInterfacesThatAreUpWithAnAddress) {
+  const NetworkInterfaceInfo loopback{"lo", true, true, true};
+  const NetworkInterfaceInfo wifi{"wlan0", true, false, true};
+  const NetworkInterfaceInfo wifiDown{"wlan0", false, false, true};
+  const NetworkInterfaceInfo cableNoAddress{"eth0", true, false, false};
+  const NetworkInterfaceInfo mobile{"rmnet0", true, false, true};
+  struct Case {
+    std::vector<NetworkInterfaceInfo> interfaces;
+    NetworkReachability expected;
+  };
+  const Case cases[] = {
+      {{}, NetworkReachability::NotReachable},
+      {{loopback}, NetworkReachability::NotReachable},  // flight mode
+      {{loopback, wifiDown, cableNoAddress}, NetworkReachability::NotReachable},
+      {{loopback, mobile}, NetworkReachability::ReachableViaCarrierDataNetwork},
+      {{mobile, wifi}, NetworkReachability::ReachableViaLocalAreaNetwork},
+      {{loopback, wifi}, NetworkReachability::ReachableViaLocalAreaNetwork},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(game::ClassifyReachability(cases[i].interfaces), cases[i].expected) << "case " << i;
+}
+
+TEST(NetworkReachability, SystemInterfacesIncludeTheLoopback) {
+  bool loopback = false;
+  for (const auto& i : game::SystemNetworkInterfaces()) loopback = loopback || i.loopback;
+  EXPECT_TRUE(loopback);
+}
+
+}  // namespace
