@@ -1,0 +1,124 @@
+#include "game/scenes/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
+#include "game/scenes/BackgroundSceneLoad.h"
+#include "game/services/Device.h"
+#include "game/services/PersistentSingleton.h"
+#include "game/services/ShareSheet.h"
+#include "game/views/ScreenManager.h"
+
+namespace game {
+namespace {
+
+const bool loadTypeRegistered =
+    engine::RegisterEnum<game::LoadType>("LoadType", {{"New", LoadType::New}, {"Continue", LoadType::Continue}});
+
+const bool appInfoRegistered = engine::RegisterRecord<AppInfo>("AppInfo", [](auto& t) {
+  t.Field("AppName", &AppInfo::AppName);
+  t.Field("iOS_AppUrl", &AppInfo::iOS_AppUrl);
+  t.Field("iOS_ReviewUrl", &AppInfo::iOS_ReviewUrl);
+  t.Field("iOS_OtherApps", &AppInfo::iOS_OtherApps);
+  t.Field("Android_AppUrl", &AppInfo::Android_AppUrl);
+  t.Field("Android_ReviewUrl", &AppInfo::Android_ReviewUrl);
+  t.Field("Android_OtherApps", &AppInfo::Android_OtherApps);
+});
+
+const bool registered = engine::RegisterComponent<GameManager>("GameManager", [](auto& t) {
+  t.Field("LoadType", &GameManager::LoadType);
+  t.Field("AppInfo", &GameManager::AppInfo);
+  t.Method("Share", &GameManager::Share);
+  t.Method("OpenReviewPage", &GameManager::OpenReviewPage);
+  t.Method("OtherApps", &GameManager::OtherApps);
+  t.Method("Review", &GameManager::Review);
+});
+
+constexpr const char* kPlainLoadBlocker = "GameManager1";
+constexpr const char* kLabelLoadBlocker = "GameManager2";
+
+ScreenManager& Screen() {
+  ScreenManager* screen = ScreenManager::Instance();
+  if (!screen) throw std::logic_error("GameManager: no ScreenManager to fade the screen");
+  return *screen;
+}
+
+void RemoveBlockerLater(const char* key) {
+  if (GameManager* manager = GameManager::Instance()) manager->RemoveInputBlocker(key);
+}
+
+// "Loading..." and the progress in whole percent, halves rounded up.
+std::string LoadingText(float progress) {
+  return "Loading..." + std::to_string(std::lround(progress * 100.0)) + "%";
+}
+
+}  // namespace
+
+GameManager* GameManager::Instance() { return PersistentSingleton<GameManager>::Get(); }
+
+void GameManager::Awake() {
+  PersistentSingleton<GameManager>::Claim(*this);
+  engine::Engine::Current()->SetTargetFrameRate(60);
+  engine::Engine::Current()->SetVSyncCount(1);
+}
+
+void GameManager::AddInputBlocker(const std::string& key) { playerInputBlockerKeys.push_back(key); }
+
+void GameManager::RemoveInputBlocker(const std::string& key) {
+  auto it = std::find(playerInputBlockerKeys.begin(), playerInputBlockerKeys.end(), key);
+  if (it != playerInputBlockerKeys.end()) playerInputBlockerKeys.erase(it);
+}
+
+void GameManager::LoadScene(const std::string& sceneName, float fadeoutDuration, float fadeinDuration) {
+  AddInputBlocker(kPlainLoadBlocker);
+  Screen().FadeOut(fadeoutDuration, [sceneName, fadeinDuration] {
+    engine::Engine::Current()->scenes().LoadScene(sceneName);
+    Screen().FadeIn(fadeinDuration, [] { RemoveBlockerLater(kPlainLoadBlocker); });
+  });
+}
+
+void GameManager::LoadSceneAsyncWithLabel(const std::string& sceneName) {
+  AddInputBlocker(kLabelLoadBlocker);
+  Screen().FadeOut(1, [sceneName] {
+    if (GameManager* manager = GameManager::Instance()) manager->StartRoutine(manager->LoadScene(sceneName));
+  });
+}
+
+engine::Routine GameManager::LoadScene(std::string sceneName) {
+  std::shared_ptr<BackgroundSceneLoad> load = BackgroundSceneLoad::Start(sceneName);
+  Screen().ShowScreenText(true);
+  while (load->Progress() < 0.9f) {
+    if (load->Failed()) throw std::runtime_error("GameManager: the scene \"" + sceneName + "\" could not be loaded");
+    Screen().SetScreenText(LoadingText(load->Progress()));
+    co_await engine::NextFrame();
+  }
+  Screen().SetScreenText("Loading...99%");
+  co_await engine::WaitSeconds(0.5f);
+  load->AllowActivation();
+  Screen().ShowScreenText(false);
+  Screen().FadeIn(2, [] { RemoveBlockerLater(kLabelLoadBlocker); });
+}
+
+void GameManager::Share() {
+  ShareRequest request{"脱出ゲームで遊ぼう！", AppInfo.AppName, ""};
+  switch (Device::Platform()) {
+    case RuntimePlatform::Android: request.text = AppInfo.Android_AppUrl; break;
+    case RuntimePlatform::IPhonePlayer: request.text = AppInfo.iOS_AppUrl; break;
+    case RuntimePlatform::Other: break;
+  }
+  ShowShareSheet(request);
+}
+
+void GameManager::OpenReviewPage() { Device::OpenURL(AppInfo.Android_ReviewUrl); }
+
+void GameManager::OtherApps() { Device::OpenURL(AppInfo.Android_OtherApps); }
+
+void GameManager::Review() {
+  if (Device::Platform() == RuntimePlatform::Android) engine::log::Info("Android");
+}
+
+}  // namespace game

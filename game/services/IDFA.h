@@ -1,0 +1,18 @@
+#pragma once
+// Asks for the advertising-identifier permission two seconds after it
+// starts, on the platforms that have one. This build's platforms (Android
+// and desktops) have none, so the request does nothing.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class IDFA : public engine::Component {
+ protected:
+  void Start() override;
+
+ private:
+  static void RequestIDFA();
+};
+
+}  // namespace game

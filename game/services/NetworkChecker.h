@@ -1,0 +1,14 @@
+#pragma once
+// Shows the device's internet reachability as the title of an alert
+// (called from scene data).
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class NetworkChecker : public engine::Component {
+ public:
+  void Check();
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/ui/AlertManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
+#include "game/services/PersistentSingleton.h"
+
+namespace game {
+namespace {
+
+const bool registered =
+    engine::RegisterComponent<AlertManager>("AlertManager", [](auto& t) { t.Field("Popup", &AlertManager::Popup); });
+
+}  // namespace
+
+AlertManager* AlertManager::Instance() { return PersistentSingleton<AlertManager>::Get(); }
+
+Popup* AlertManager::LivePopup(const std::string& user) {
+  AlertManager* manager = Instance();
+  if (!manager || !manager->Popup) {
+    engine::log::Error(user + ": no popup to show (the AlertManager is missing)");
+    return nullptr;
+  }
+  return manager->Popup.get();
+}
+
+void AlertManager::Awake() { PersistentSingleton<AlertManager>::Claim(*this); }
+
+}  // namespace game

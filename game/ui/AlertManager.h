@@ -1,0 +1,25 @@
+#pragma once
+// Owner of the game's one popup; every user reaches it through
+// AlertManager::Instance()->Popup. A persistent singleton.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/ui/Popup.h"
+
+namespace game {
+
+class AlertManager : public engine::Component {
+ public:
+  static AlertManager* Instance();
+
+  engine::Ref<game::Popup> Popup;
+
+  // The live popup, or nullptr with an error logged that names `user`.
+  static game::Popup* LivePopup(const std::string& user);
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The game's one modal alert: a title, a message, an optional picture and a
+// row of buttons, on a canvas of its own. At most one alert is shown: a
+// request while one is shown is dropped, not queued.
+//
+// Message texts may hold the two characters backslash and n for a line
+// break. Without a button list the alert gets one "OK" button that closes
+// it; buttons given by the caller do not close it by themselves. Every
+// button plays the Select sound before its own callback.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Action.h"
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "game/ui/PopupButtonParams.h"
+
+namespace engine {
+class Canvas;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Popup : public engine::Component {
+ public:
+  // Raised at the end of every Close().
+  engine::Action<> onClose;
+  engine::Ref<engine::Canvas> Canvas;
+  engine::Ref<engine::Text> TitleText;
+  engine::Ref<engine::Text> MessageText;
+  engine::Ref<engine::Image> Image;
+  // The button template (an object with a PopupButton); one copy per button.
+  engine::Template ButtonPrefabs;
+  // Parent of the button copies, which lays them out.
+  engine::Ref<engine::GameObject> Container;
+
+  using Buttons = std::optional<std::vector<PopupButtonParams>>;
+  void ShowAlert(const std::string& title, const std::string& message, Buttons buttons = std::nullopt);
+  void ShowAlert(const std::string& title, const std::string& message, const engine::Sprite* sprite, Buttons buttons);
+  void Close();
+
+ private:
+  void InitPopup();
+  void AddButton(const PopupButtonParams& button);
+};
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/views/ScreenManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
+#include "engine/ui/Text.h"
+#include "game/services/PersistentSingleton.h"
+
+namespace game {
+namespace {
+
+const bool transitionTypeRegistered = engine::RegisterEnum<ScreenTransitionType>(
+    "ScreenTransitionType", {{"Default", ScreenTransitionType::Default}, {"Pattern1", ScreenTransitionType::Pattern1}});
+
+const bool registered = engine::RegisterComponent<ScreenManager>("ScreenManager", [](auto& t) {
+  t.Field("ScreenText", &ScreenManager::ScreenText);
+  t.Field("EffectViews", &ScreenManager::EffectViews);
+  t.Field("IndicatorView", &ScreenManager::IndicatorView);
+  t.Method("ShowIndicator", &ScreenManager::ShowIndicator);
+  t.Method("HideIndicator", &ScreenManager::HideIndicator);
+});
+
+}  // namespace
+
+ScreenManager* ScreenManager::Instance() { return PersistentSingleton<ScreenManager>::Get(); }
+
+void ScreenManager::Awake() {
+  if (!PersistentSingleton<ScreenManager>::Claim(*this)) return;
+  ShowScreenText(false);
+  SetupEffectView(-1);
+}
+
+EffectView& ScreenManager::Layer(int index) const {
+  const auto& layer = EffectViews[static_cast<size_t>(index)];
+  if (!layer) throw std::logic_error("ScreenManager: effect layer " + std::to_string(index) + " is missing");
+  return *layer;
+}
+
+bool ScreenManager::SetupEffectView(int index) {
+  if (index < -1 || index >= static_cast<int>(EffectViews.size())) {
+    engine::log::Error("ScreenManager on " + gameObject().Path() + ": no effect layer " + std::to_string(index) +
+                       " in EffectViews (" + std::to_string(EffectViews.size()) + " layers)");
+    return false;
+  }
+  for (size_t i = 0; i < EffectViews.size(); ++i)
+    if (EffectViews[i]) EffectViews[i]->gameObject().SetActive(static_cast<int>(i) == index);
+  return true;
+}
+
+void ScreenManager::HideAllEffectView() { SetupEffectView(-1); }
+
+void ScreenManager::FadeOut(float duration, Callback onFinish) {
+  if (!SetupEffectView(0)) return;
+  Layer(0).FadeOut(duration, std::move(onFinish));
+}
+
+void ScreenManager::FadeIn(float duration, Callback onFinish) {
+  if (!SetupEffectView(0)) return;
+  engine::Ref<ScreenManager> self = this;
+  Layer(0).FadeIn(duration, [self, onFinish] {
+    if (self) self->HideAllEffectView();
+    if (onFinish) onFinish();
+  });
+}
+
+void ScreenManager::StartTransition(ScreenTransitionType type, Callback onFadeOut, Callback onFadeIn, float interval,
+                                    float duration) {
+  const int index = static_cast<int>(type);
+  if (!SetupEffectView(index)) return;
+  engine::Ref<ScreenManager> self = this;
+  Layer(index).FadeOutAndFadeIn(std::move(onFadeOut),
+                                [self, onFadeIn] {
+                                  if (onFadeIn) onFadeIn();
+                                  if (self) self->HideAllEffectView();
+                                },
+                                interval, duration);
+}
+
+void ScreenManager::ShowIndicator() {
+  if (IndicatorView) IndicatorView->SetActive(true);
+}
+
+void ScreenManager::HideIndicator() {
+  if (IndicatorView) IndicatorView->SetActive(false);
+}
+
+void ScreenManager::ShowScreenText(bool show) {
+  if (ScreenText) ScreenText->gameObject().SetActive(show);
+}
+
+void ScreenManager::SetScreenText(const std::string& text) {
+  if (ScreenText) ScreenText->text = text;
+}
+
+}  // namespace game
