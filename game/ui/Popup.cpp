@@ -40,7 +40,7 @@ void Popup::ShowAlert(const std::string& title, const std::string& message, Butt
   ShowAlert(title, message, nullptr, std::move(buttons));
 }
 
-void Popup::ShowAlert(const std::string& title, const std::string& message, const engine::Sprite* sprite, Buttons buttons) {
+void Popup::ShowAlert(const std::string& title, const std::string& message, const engine::SpriteRef* sprite, Buttons buttons) {
   if (gameObject().activeSelf()) return;
   SetShown(Canvas.get(), true);
   InitPopup();

@@ -14,7 +14,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRef.h"
 #include "engine/scene/Template.h"
 #include "game/ui/PopupButtonParams.h"
 
@@ -41,7 +41,7 @@ class Popup : public engine::Component {
 
   using Buttons = std::optional<std::vector<PopupButtonParams>>;
   void ShowAlert(const std::string& title, const std::string& message, Buttons buttons = std::nullopt);
-  void ShowAlert(const std::string& title, const std::string& message, const engine::Sprite* sprite, Buttons buttons);
+  void ShowAlert(const std::string& title, const std::string& message, const engine::SpriteRef* sprite, Buttons buttons);
   void Close();
 
  private:

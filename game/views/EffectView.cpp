@@ -34,9 +34,9 @@ void EffectView::Play(bool cover, float duration, Callback onFinish) {
   effect.effectFactor = cover ? 0.f : 1.f;
   effect.duration = duration;
   if (cover)
-    effect.Show(true);
+    effect.Show();
   else
-    effect.Hide(true);
+    effect.Hide();
   if (onFinish) Utility().StartRoutine(Utility().DelayMethod(effect.duration, std::move(onFinish)));
 }
 
