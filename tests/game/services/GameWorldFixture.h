@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Template.h"
 #include "game/data/CsvCache.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +45,11 @@ class GameWorld : public ::testing::Test {
     for (const auto& m : log.Messages())
       if (m.find(part) != std::string::npos) return true;
     return false;
+  }
+
+  // A copy of the object template at `path` ("Prefabs/ScreenManager").
+  engine::GameObject* FromTemplate(const std::string& path) {
+    return engine.world().Instantiate(*engine::TemplateLibrary::Get(path));
   }
 
   template <class T>

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "game/scenes/BackgroundSceneLoad.h"
+#include "game/scenes/DebugSceneFlow.h"
+#include "game/scenes/GameManager.h"
+#include "game/services/ActiveUtility.h"
+#include "game/services/Device.h"
+#include "game/services/GameWorldFixture.h"
+#include "game/services/SoundManager.h"
+#include "game/ui/AlertManager.h"
+#include "game/views/ScreenManager.h"
+
+namespace {
+
+using game::GameManager;
+using game::ScreenManager;
+
+// The game started at its first scene: the title scene's Loader has made
+// the five persistent singletons.
+class GameManagerTest : public game_test::GameWorld {
+ protected:
+  GameManagerTest() {
+    engine.SetTargetFrameRate(30);
+    engine.SetVSyncCount(0);
+    engine.scenes().LoadScene("TitleScene");
+    Step();
+    manager = GameManager::Instance();
+  }
+  ~GameManagerTest() override { game::BackgroundSceneLoad::SetStarter({}); }
+
+  const std::string& ActiveScene() { return engine.scenes().ActiveSceneName(); }
+  engine::Text& ScreenText() { return *ScreenManager::Instance()->ScreenText; }
+
+  // Steps until input is enabled again; collects the loading texts shown
+  // after each frame (each new one once).
+  std::vector<std::string> StepThroughLoad() {
+    std::vector<std::string> texts;
+    StepUntil([&] {
+      if (ScreenText().gameObject().activeInHierarchy() && (texts.empty() || texts.back() != ScreenText().text))
+        texts.push_back(ScreenText().text);
+      return manager->EnablePlayerInput();
+    });
+    return texts;
+  }
+
+  GameManager* manager = nullptr;
+};
+
+// A background load whose progress the test sets.
+class ScriptedLoad : public game::BackgroundSceneLoad {
+ public:
+  float progress = 0;
+  bool allowed = false;
+  float Progress() const override { return progress; }
+  bool Failed() const override { return false; }
+  void AllowActivation() override { allowed = true; }
+};
+
+TEST_F(GameManagerTest, LoaderMakesTheFiveSingletonsOnceAndTheySurviveSceneLoads) {
+  ASSERT_NE(manager, nullptr);
+  auto* sound = game::SoundManager::Instance();
+  auto* utility = game::ActiveUtility::Instance();
+  auto* screen = ScreenManager::Instance();
+  auto* alerts = game::AlertManager::Instance();
+  ASSERT_TRUE(sound && utility && screen && alerts);
+  EXPECT_EQ(engine.TargetFrameRate(), 60);
+  EXPECT_EQ(engine.VSyncCount(), 1);
+  const size_t roots = engine.world().Roots().size();
+
+  engine.scenes().LoadScene("MainScene");
+  Step(2);
+  EXPECT_EQ(ActiveScene(), "MainScene");
+  EXPECT_EQ(engine.world().Roots().size(), roots) << "the new scene's Loader created nothing";
+  EXPECT_EQ(GameManager::Instance(), manager);
+  EXPECT_EQ(game::SoundManager::Instance(), sound);
+  EXPECT_EQ(game::ActiveUtility::Instance(), utility);
+  EXPECT_EQ(ScreenManager::Instance(), screen);
+  EXPECT_EQ(game::AlertManager::Instance(), alerts);
+  EXPECT_TRUE(engine.world().Find("Canvas/SceneName"));
+  EXPECT_EQ(engine.world().Find("Canvas/SceneName")->GetComponent<engine::Text>()->text, "MainScene");
+}
+
+TEST_F(GameManagerTest, SecondGameManagerDestroysItsOwnObject) {
+  engine::Ref<engine::GameObject> second = FromTemplate("Prefabs/GameManager");
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(GameManager::Instance(), manager);
+}
+
+TEST_F(GameManagerTest, InputIsEnabledOnlyWhileNoBlockerIsHeld) {
+  EXPECT_TRUE(manager->EnablePlayerInput());
+  manager->AddInputBlocker("OpenView");
+  manager->AddInputBlocker("OpenView");
+  manager->RemoveInputBlocker("ExecEvent");  // not held: nothing
+  manager->RemoveInputBlocker("OpenView");
+  EXPECT_FALSE(manager->EnablePlayerInput());
+  manager->RemoveInputBlocker("OpenView");
+  EXPECT_TRUE(manager->EnablePlayerInput());
+}
+
+TEST_F(GameManagerTest, PlainLoadHoldsItsBlockerFromTheRequestUntilTheFadeInHasEnded) {
+  const double start = engine::Time::time();
+  manager->LoadScene("IntermediaryScene", 2, 2);
+  EXPECT_FALSE(manager->EnablePlayerInput());
+  StepUntil([&] { return ActiveScene() == "IntermediaryScene"; });
+  EXPECT_NEAR(engine::Time::time() - start, 2.0, 3 / 60.0) << "loaded when the fade-out has ended";
+  EXPECT_FALSE(manager->EnablePlayerInput()) << "held across the scene load";
+  StepUntil([&] { return manager->EnablePlayerInput(); });
+  EXPECT_NEAR(engine::Time::time() - start, 4.0, 4 / 60.0);
+  EXPECT_FALSE(ScreenManager::Instance()->EffectViews[0]->gameObject().activeSelf());
+}
+
+TEST_F(GameManagerTest, LoadThatIsReadyAtOnceShowsOnly99PercentThenWaitsHalfASecond) {
+  auto load = std::make_shared<ScriptedLoad>();
+  load->progress = 0.9f;
+  std::string requested;
+  game::BackgroundSceneLoad::SetStarter([&](const std::string& name) {
+    requested = name;
+    return load;
+  });
+  manager->LoadSceneAsyncWithLabel("MainScene");
+  EXPECT_FALSE(manager->EnablePlayerInput());
+  StepUntil([&] { return ScreenText().gameObject().activeInHierarchy(); });
+  EXPECT_EQ(requested, "MainScene");
+  EXPECT_EQ(ScreenText().text, "Loading...99%");
+  const double shownAt = engine::Time::time();
+  StepUntil([&] { return load->allowed; });
+  EXPECT_NEAR(engine::Time::time() - shownAt, 0.5, 2 / 60.0);
+  EXPECT_FALSE(ScreenText().gameObject().activeInHierarchy());
+  EXPECT_FALSE(manager->EnablePlayerInput()) << "held until the 2 s fade-in has ended";
+  const double allowedAt = engine::Time::time();
+  EXPECT_TRUE(StepThroughLoad().empty());
+  EXPECT_NEAR(engine::Time::time() - allowedAt, 2.0, 2 / 60.0);
+}
+
+TEST_F(GameManagerTest, ProgressTextFollowsTheLoadInWholePercent) {
+  auto load = std::make_shared<ScriptedLoad>();
+  game::BackgroundSceneLoad::SetStarter([&](const std::string&) { return load; });
+  manager->LoadSceneAsyncWithLabel("MainScene");
+  StepUntil([&] { return ScreenText().gameObject().activeInHierarchy(); });
+  EXPECT_EQ(ScreenText().text, "Loading...0%");
+  load->progress = 0.456f;
+  Step();
+  EXPECT_EQ(ScreenText().text, "Loading...46%");
+  load->progress = 0.899f;
+  Step();
+  EXPECT_EQ(ScreenText().text, "Loading...90%");
+  load->progress = 0.9f;
+  Step();
+  EXPECT_EQ(ScreenText().text, "Loading...99%");
+  EXPECT_FALSE(load->allowed);
+}
+
+TEST_F(GameManagerTest, BackgroundLoadOfARealSceneKeepsItsBlockerAcrossTheSwap) {
+  manager->LoadSceneAsyncWithLabel("MainScene");
+  bool heldWhenSwapped = false;
+  StepUntil([&] {
+    if (ActiveScene() == "MainScene") {
+      heldWhenSwapped = !manager->EnablePlayerInput();
+      return true;
+    }
+    return false;
+  });
+  EXPECT_TRUE(heldWhenSwapped);
+  StepUntil([&] { return manager->EnablePlayerInput(); });
+  EXPECT_EQ(GameManager::Instance(), manager);
+  EXPECT_TRUE(engine.world().Find("Canvas/SceneName"));
+}
+
+TEST_F(GameManagerTest, DebugCycleWalksTheFourScenesWithTheRealLoads) {
+  std::vector<std::string> visited{ActiveScene()};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(game::DebugSceneFlow::Next());
+    EXPECT_FALSE(game::DebugSceneFlow::Next()) << "ignored while a load runs";
+    std::vector<std::string> texts = StepThroughLoad();
+    if (visited.back() == "TitleScene") {
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.back(), "Loading...99%");
+    }
+    visited.push_back(ActiveScene());
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"TitleScene", "MainScene", "IntermediaryScene", "EndingScene", "TitleScene"}));
+}
+
+TEST_F(GameManagerTest, ShareOnADesktopShowsTitleAndSubjectWithoutText) {
+  manager->AppInfo.AppName = "脱出ゲーム";
+  manager->Share();
+  game::Popup& popup = *game::AlertManager::Instance()->Popup;
+  EXPECT_TRUE(popup.gameObject().activeInHierarchy());
+  EXPECT_EQ(popup.TitleText->text, "脱出ゲームで遊ぼう！");
+  EXPECT_EQ(popup.MessageText->text, "脱出ゲーム");
+}
+
+TEST_F(GameManagerTest, StorePagesOpenTheAndroidLinksAndOnlyWebLinks) {
+  std::vector<std::string> opened;
+  game::Device::SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  manager->AppInfo.Android_ReviewUrl = "https://example.com/review";
+  manager->AppInfo.Android_OtherApps = "intent://other";
+  manager->OpenReviewPage();
+  manager->OtherApps();
+  game::Device::SetUrlOpener({});
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/review"});
+  EXPECT_TRUE(Logged("refused \"intent://other\""));
+}
+
+}  // namespace
