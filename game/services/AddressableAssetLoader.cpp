@@ -1,0 +1,31 @@
+#include "game/services/AddressableAssetLoader.h"
+
+#include <stdexcept>
+
+namespace game {
+
+AddressableAssetLoader& AddressableAssetLoader::Instance() {
+  static AddressableAssetLoader instance;
+  return instance;
+}
+
+engine::AddressableAssets& AddressableAssetLoader::Service() {
+  engine::AddressableAssets* service = engine::AddressableAssets::Current();
+  if (!service) throw std::logic_error("AddressableAssetLoader: the engine has no addressable asset service");
+  return *service;
+}
+
+void AddressableAssetLoader::AddHandleSet(const std::string& assetName, engine::AssetHandle handle) {
+  Handles.push_back({assetName, handle});
+}
+
+void AddressableAssetLoader::Release(const std::string& assetName) {
+  AddressableAssetLoader& loader = Instance();
+  std::erase_if(loader.Handles, [&assetName](const HandleSet& set) {
+    if (set.AssetName != assetName) return false;
+    Service().Release(set.Handle);
+    return true;
+  });
+}
+
+}  // namespace game
