@@ -8,11 +8,13 @@
 #include "game/scenes/BackgroundSceneLoad.h"
 #include "game/scenes/DebugSceneFlow.h"
 #include "game/scenes/GameManager.h"
+#include "game/scenes/Loader.h"
 #include "game/services/ActiveUtility.h"
 #include "game/services/Device.h"
 #include "game/services/GameWorldFixture.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/AlertManager.h"
+#include "game/ui/PopupButton.h"
 #include "game/views/ScreenManager.h"
 
 namespace {
@@ -83,6 +85,23 @@ TEST_F(GameManagerTest, LoaderMakesTheFiveSingletonsOnceAndTheySurviveSceneLoads
   EXPECT_EQ(game::AlertManager::Instance(), alerts);
   EXPECT_TRUE(engine.world().Find("Canvas/SceneName"));
   EXPECT_EQ(engine.world().Find("Canvas/SceneName")->GetComponent<engine::Text>()->text, "MainScene");
+}
+
+TEST_F(GameManagerTest, ADelayStartedJustBeforeASceneLoadRunsInTheNewScene) {
+  std::string sceneWhenRun;
+  game::ActiveUtility::Instance()->DelayAction(0.1f, [&] { sceneWhenRun = ActiveScene(); });
+  engine.scenes().LoadScene("EndingScene");
+  Step(10);
+  EXPECT_EQ(sceneWhenRun, "EndingScene");
+}
+
+TEST_F(GameManagerTest, LoaderWithoutTheTemplateOfAMissingSingletonLogsIt) {
+  engine::Destroy(&manager->gameObject());
+  Step();
+  ASSERT_EQ(GameManager::Instance(), nullptr) << "the instance is cleared with its component";
+  engine.world().CreateObject("Loader2")->AddComponent<game::Loader>();
+  EXPECT_TRUE(Logged("Loader on Loader2: no template in \"gameManager\"; nothing created"));
+  EXPECT_EQ(GameManager::Instance(), nullptr);
 }
 
 TEST_F(GameManagerTest, SecondGameManagerDestroysItsOwnObject) {
@@ -187,13 +206,19 @@ TEST_F(GameManagerTest, DebugCycleWalksTheFourScenesWithTheRealLoads) {
   EXPECT_EQ(visited, (std::vector<std::string>{"TitleScene", "MainScene", "IntermediaryScene", "EndingScene", "TitleScene"}));
 }
 
-TEST_F(GameManagerTest, ShareOnADesktopShowsTitleAndSubjectWithoutText) {
+TEST_F(GameManagerTest, ShareOnADesktopShowsTitleAndSubjectWithoutTextAndOffersACopy) {
   manager->AppInfo.AppName = "脱出ゲーム";
   manager->Share();
   game::Popup& popup = *game::AlertManager::Instance()->Popup;
   EXPECT_TRUE(popup.gameObject().activeInHierarchy());
   EXPECT_EQ(popup.TitleText->text, "脱出ゲームで遊ぼう！");
   EXPECT_EQ(popup.MessageText->text, "脱出ゲーム");
+  ASSERT_EQ(popup.Container->childCount(), 2u);
+  auto* copy = popup.Container->child(0)->GetComponent<game::PopupButton>();
+  EXPECT_EQ(copy->Text(), "コピー");
+  copy->OnClick();  // no video system in tests: no clipboard, so no notice either
+  EXPECT_TRUE(Logged("no clipboard is available"));
+  EXPECT_FALSE(popup.gameObject().activeInHierarchy());
 }
 
 TEST_F(GameManagerTest, StorePagesOpenTheAndroidLinksAndOnlyWebLinks) {
