@@ -1,33 +1,47 @@
 #include "game/scenes/DebugSceneFlow.h"
 
+#include <iterator>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/scenes/GameManager.h"
 
 namespace game {
+namespace {
 
-std::string DebugSceneFlow::NextScene(const std::string& sceneName) {
-  if (sceneName == "TitleScene") return "MainScene";
-  if (sceneName == "MainScene") return "IntermediaryScene";
-  if (sceneName == "IntermediaryScene") return "EndingScene";
-  return "TitleScene";
+struct Step {
+  const char* from;
+  const char* to;
+  float fadeOut, fadeIn;  // a fade-out of 0: the background load with the progress text
+};
+
+constexpr Step kCycle[] = {
+    {"TitleScene", "MainScene", 0, 0},
+    {"MainScene", "IntermediaryScene", 2, 2},
+    {"IntermediaryScene", "EndingScene", 3, 4},
+    {"EndingScene", "TitleScene", 3, 3},
+};
+
+const Step& StepFrom(const std::string& sceneName) {
+  for (const Step& step : kCycle)
+    if (sceneName == step.from) return step;
+  return kCycle[std::size(kCycle) - 1];
 }
+
+}  // namespace
 
 bool DebugSceneFlow::Next() {
   GameManager* manager = GameManager::Instance();
   engine::Engine* running = engine::Engine::Current();
   if (!manager || !running || !manager->EnablePlayerInput()) return false;
   const std::string& current = running->scenes().ActiveSceneName();
-  const std::string next = NextScene(current);
-  engine::log::Info("DebugSceneFlow: " + current + " -> " + next);
-  if (next == "MainScene")
-    manager->LoadSceneAsyncWithLabel(next);
-  else if (next == "IntermediaryScene")
-    manager->LoadScene(next, 2, 2);
-  else if (next == "EndingScene")
-    manager->LoadScene(next, 3, 4);
+  const Step& step = StepFrom(current);
+  engine::log::Info("DebugSceneFlow: " + current + " -> " + step.to);
+  if (step.fadeOut == 0)
+    manager->LoadSceneAsyncWithLabel(step.to);
   else
-    manager->LoadScene(next, 3, 3);
+    manager->LoadScene(step.to, step.fadeOut, step.fadeIn);
   return true;
 }
 

@@ -7,14 +7,11 @@
 //   EndingScene -> TitleScene        LoadScene, 3 s / 3 s
 // Ignored while a load (or anything else holding an input blocker) runs.
 
-#include <string>
-
 namespace game {
 
 struct DebugSceneFlow {
-  // The scene after `sceneName` in the cycle; "TitleScene" after any other name.
-  static std::string NextScene(const std::string& sceneName);
-  // Loads the scene after the active one. False when nothing was started.
+  // Loads the scene after the active one ("TitleScene" after a scene not in
+  // the cycle). False when nothing was started.
   static bool Next();
 };
 

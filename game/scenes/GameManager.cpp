@@ -62,8 +62,10 @@ GameManager* GameManager::Instance() { return PersistentSingleton<GameManager>::
 
 void GameManager::Awake() {
   PersistentSingleton<GameManager>::Claim(*this);
-  engine::Engine::Current()->SetTargetFrameRate(60);
-  engine::Engine::Current()->SetVSyncCount(1);
+  if (engine::Engine* running = engine::Engine::Current()) {
+    running->SetTargetFrameRate(60);
+    running->SetVSyncCount(1);
+  }
 }
 
 void GameManager::AddInputBlocker(const std::string& key) { playerInputBlockerKeys.push_back(key); }
