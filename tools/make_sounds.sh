@@ -126,7 +126,7 @@ finish_loop() {
 make_done() {  # an event completed: a rising two-note chime
   marimba 76 0 1.2 0.8
   marimba 83 0.12 1.6 0.7
-  finish_clip done 45 0.6
+  finish_clip "done" 45 0.6
 }
 
 make_get_item() {  # an item gained: a bright upward arpeggio
@@ -178,9 +178,9 @@ make_sound_logo() {  # the title logo: three bells and a soft swell
 arpeggio_music() {
   local beat=$1
   shift
-  local chords=("$@") pass t=0 chord bass padn arp m len step=0
+  local chords=("$@") t=0 chord bass padn arp m len step=0
   len=$(calc "$beat * 8")
-  for pass in 1 2; do
+  for _ in 1 2; do
     for chord in "${chords[@]}"; do
       IFS='|' read -r bass padn arp <<<"$chord"
       # shellcheck disable=SC2086
@@ -215,7 +215,7 @@ make_intermediary_scene() {  # brighter, relieved: C - G/B - Am7 - Fmaj7, 11.2 s
 }
 
 if [ $# -eq 0 ]; then
-  set -- done get_item select game_clear riddle_tap text_tap sound_logo title_scene intermediary_scene
+  set -- "done" get_item select game_clear riddle_tap text_tap sound_logo title_scene intermediary_scene
 fi
 for name in "$@"; do
   "make_$name"
