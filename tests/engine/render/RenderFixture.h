@@ -2,7 +2,10 @@
 // A running engine with an offscreen render system, and helpers to place
 // UI objects on the canvas by their top-left corner and size.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
