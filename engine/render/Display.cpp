@@ -122,6 +122,7 @@ void Display::Execute(const DrawList& list) {
     SDL_Texture* t = c.texture->sdl();
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
+    SDL_SetTextureBlendMode(t, c.texture->opaque() && c.a == 255 && c.rotation == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect* source = c.source.w > 0 ? &c.source : nullptr;
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.rotation == 0 && flip == 0) {

@@ -1,8 +1,9 @@
 #pragma once
 // Masks for dissolve transitions: a fixed cloudy noise pattern (made once)
-// revealed by a threshold with a soft edge. A mask is a small streaming
-// texture, rebuilt through a lookup table only when its factor or softness
-// change, and drawn stretched over the effect's rectangle.
+// revealed by a threshold with a soft edge, in the effect's colour. A mask
+// is a streaming texture rebuilt through a lookup table only when its factor,
+// softness or colour change. In software it has the drawn size, so that it
+// is blended in one plain pass; on a GPU it has half of it and is stretched.
 
 #include <SDL.h>
 
@@ -16,34 +17,33 @@ namespace engine {
 
 class DissolveMasks {
  public:
-  static constexpr int kWidth = 135;   // one mask pixel per 8 canvas units
-  static constexpr int kHeight = 240;
+  DissolveMasks(SDL_Renderer* renderer, bool software);
 
-  explicit DissolveMasks(SDL_Renderer* renderer);
-
-  // The mask of `owner` (one per effect on screen) at `factor` (0 clear,
-  // 1 covered) with an edge of `softness` (0 hard .. 1 very soft): white,
-  // opaque where covered. nullptr when the renderer refuses the texture.
-  const Texture* Get(const void* owner, float factor, float softness);
+  // The mask of `owner` (one per effect on screen) drawn at `pixelSize`, at
+  // `factor` (0 clear, 1 covered) with an edge of `softness` (0 hard .. 1
+  // very soft): `color` where covered, to be drawn untinted. nullptr when
+  // the renderer refuses the texture.
+  const Texture* Get(const void* owner, SDL_Point pixelSize, float factor, float softness, SDL_Color color);
   // Called once per drawn frame: drops masks not asked for in that frame.
   void EndFrame();
-
-  // The noise value (0..255) at a mask pixel; values are spread evenly, so
-  // about `factor` of the pixels are covered at `factor`.
-  static std::uint8_t Noise(int x, int y);
 
  private:
   struct Mask {
     TexturePtr texture;
     float factor = -1;
     float softness = -1;
+    SDL_Color color{0, 0, 0, 0};
     bool used = true;
   };
-  void Fill(Mask& mask, float factor, float softness);
+  void Fill(Mask& mask, float factor, float softness, SDL_Color color);
+  // The noise pattern resampled to a mask size (the last size asked for).
+  const std::vector<std::uint8_t>& NoiseAt(int width, int height);
 
   SDL_Renderer* renderer_;
+  bool software_;
   std::unordered_map<const void*, Mask> masks_;
-  std::vector<std::uint32_t> pixels_;
+  SDL_Point noiseSize_{0, 0};
+  std::vector<std::uint8_t> noise_;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ RenderSystem::RenderSystem(const DisplayOptions& options)
       fonts_(std::make_unique<FontLibrary>()),
       sprites_(std::make_unique<SpriteCache>(display_->renderer())),
       texts_(std::make_unique<TextCache>(display_->renderer(), *fonts_)),
-      masks_(std::make_unique<DissolveMasks>(display_->renderer())) {
+      masks_(std::make_unique<DissolveMasks>(display_->renderer(), display_->software())) {
   SDL_Point size = display_->OutputSize();
   viewport_ = FitCanvas(size.x, size.y);
   log::Info("drawing with the " + display_->rendererName() + " renderer" +

@@ -11,8 +11,9 @@ namespace engine {
 
 class Texture {
  public:
-  // Takes ownership of `texture`.
-  explicit Texture(SDL_Texture* texture);
+  // Takes ownership of `texture`. An opaque texture is drawn without
+  // blending while it is not faded (much cheaper in software).
+  explicit Texture(SDL_Texture* texture, bool opaque = false);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -26,6 +27,7 @@ class Texture {
   int height() const { return height_; }
   std::uint64_t id() const { return id_; }
   std::uint64_t version() const { return version_; }
+  bool opaque() const { return opaque_; }
   // Call after writing new pixels into the texture.
   void Touch() { ++version_; }
 
@@ -33,6 +35,7 @@ class Texture {
   SDL_Texture* texture_;
   int width_ = 0;
   int height_ = 0;
+  bool opaque_;
   std::uint64_t id_;
   std::uint64_t version_ = 0;
 };

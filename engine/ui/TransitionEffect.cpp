@@ -1,6 +1,7 @@
 #include "engine/ui/TransitionEffect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/DissolveMasks.h"
@@ -39,8 +40,12 @@ void TransitionEffect::Draw(DrawContext& context, const CanvasGeometry& geometry
     context.Fill(geometry, whole, c);
     return;
   }
-  if (const Texture* mask = context.masks().Get(this, factor, softness))
-    context.DrawTexture(*mask, geometry, whole, c);
+  const Vec2 size = context.PixelSize(geometry, geometry.size);
+  const SDL_Point pixels{static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  const SDL_Color tint{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+  if (const Texture* mask = context.masks().Get(this, pixels, factor, softness, tint))
+    context.DrawTexture(*mask, geometry, whole, Color::White());
 }
 
 bool TransitionEffect::IsRaycastTarget(Vec2 canvasPoint) const {
