@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/ResourceStore.h"
@@ -50,10 +51,10 @@ void Engine::Run() {
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = (now - last) / frequency;
     if (elapsed < frameSeconds) {
-      // Sleep most of the remaining time; the renderer's vertical sync
-      // (when present) paces the rest.
+      // Sleep rather than spin, so that a still screen costs next to no
+      // CPU; a frame may start up to a millisecond late.
       double remainingMs = (frameSeconds - elapsed) * 1000.0;
-      if (remainingMs > 1.0) SDL_Delay(static_cast<Uint32>(remainingMs - 0.5));
+      SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(remainingMs)));
       continue;
     }
     last = now;
