@@ -38,8 +38,10 @@ std::string Normalise(std::string_view text) {
   std::string_view trimmed = TrimWhiteSpace(text);
   std::string normalised;
   normalised.reserve(trimmed.size() + 1);
-  for (char c : trimmed)
-    if (c != '\r') normalised += c;
+  ForEachPiece(trimmed, '\r', [&](std::string_view piece) {
+    normalised += piece;
+    return true;
+  });
   normalised += '\n';
   return normalised;
 }
@@ -68,24 +70,21 @@ CsvText::CsvText(std::string_view text, std::string source)
   repeatedColumn_ = FirstRepeated(header_);
 }
 
-void CsvText::ForEachRecord(const std::function<void(const CsvEntity::Fields&)>& onRecord) const {
-  std::vector<std::string_view> values;
-  CsvEntity::Fields fields;
+void CsvText::ForEachRecord(const std::function<void(const std::vector<std::string_view>& fields)>& onRecord) const {
+  std::vector<std::string_view> fields;
   int lineNumber = 1;
   int skipped = 0;
   ForEachPiece(body_, '\n', [&](std::string_view line) {
     ++lineNumber;
-    SplitInto(line, ',', values);
-    if (values.size() == 1) return true;
-    if (values.size() != header_.size()) {
+    SplitInto(line, ',', fields);
+    if (fields.size() == 1) return true;
+    if (fields.size() != header_.size()) {
       engine::log::Warning("can't load: " + std::string(line));
       ++skipped;
       return true;
     }
     auto where = [&] { return source_ + ", line " + std::to_string(lineNumber) + ": "; };
     if (!repeatedColumn_.empty()) throw DataError(where() + "the header names the column " + repeatedColumn_ + " twice");
-    fields.clear();
-    for (size_t i = 0; i < values.size(); ++i) fields.emplace_back(header_[i], values[i]);
     try {
       onRecord(fields);
     } catch (const DataError& error) {

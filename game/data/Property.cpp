@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "game/data/CsvEntity.h"
 #include "game/data/DataError.h"
 
 namespace game {
@@ -34,6 +33,13 @@ const Property* PropertySet::Find(std::string_view name) const {
   for (const Property& property : properties_)
     if (property.Name() == name) return &property;
   return nullptr;
+}
+
+std::vector<CsvColumn> PropertySet::Bind(const std::vector<std::string>& header) const {
+  std::vector<CsvColumn> columns;
+  columns.reserve(header.size());
+  for (const std::string& name : header) columns.push_back({name, Find(name)});
+  return columns;
 }
 
 }  // namespace game

@@ -21,8 +21,8 @@ class CsvConversion : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(CsvConversion, SetsThePropertyByItsKind) {
   Key key;
-  key.Load({{GetParam().column, GetParam().text}});
-  EXPECT_EQ(key.Properties().Find(GetParam().column)->Get(key), GetParam().written);
+  LoadColumns(key, {{GetParam().column, GetParam().text}});
+  EXPECT_EQ(Key::Properties().Find(GetParam().column)->Get(key), GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CsvConversion,
@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CsvConversion,
 
 TEST(CsvConversion, TextListSplitsAtEverySlashKeepingEmptyPieces) {
   Key key;
-  key.Load({{"Tags", "a//b/"}});
+  LoadColumns(key, {{"Tags", "a//b/"}});
   EXPECT_THAT(key.Tags, ::testing::ElementsAre("a", "", "b", ""));
-  key.Load({{"Tags", ""}});
+  LoadColumns(key, {{"Tags", ""}});
   EXPECT_TRUE(key.Tags.empty());
 }
 
@@ -55,7 +55,7 @@ TEST(CsvConversion, NumbersThatDoNotParseThrowNamingTheColumn) {
   for (const auto& [column, text] : bad) {
     Key key;
     try {
-      key.Load({{column, text}});
+      LoadColumns(key, {{column, text}});
       ADD_FAILURE() << column << " accepted '" << text << "'";
     } catch (const game::DataError& error) {
       EXPECT_THAT(error.what(), ::testing::HasSubstr(std::string("column ") + column + ": '" + text + "'"));
@@ -67,11 +67,11 @@ TEST(CsvConversion, KindWithoutConversionIsLoggedAndLeftUnset) {
   engine::log::Capture log;
   Key key;
   key.Unsupported = 5;
-  key.Load({{"Unsupported", "9"}, {"Name", "still set"}});
+  LoadColumns(key, {{"Unsupported", "9"}, {"Name", "still set"}});
   EXPECT_EQ(key.Unsupported, 5);
   EXPECT_EQ(key.Name, "still set");
   EXPECT_TRUE(log.Contains("Undefine:long"));
-  EXPECT_THROW(key.Properties().Find("Unsupported")->Get(key), game::DataError);
+  EXPECT_THROW(Key::Properties().Find("Unsupported")->Get(key), game::DataError);
 }
 
 TEST(CsvConversion, FloatsAreWrittenWithAtMostSevenSignificantDigits) {
