@@ -11,26 +11,19 @@ namespace game {
 namespace {
 
 // UTF-8 forms of the Unicode white space characters beyond ASCII.
-constexpr std::array<std::string_view, 18> kWideWhiteSpace = {
-    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
-    "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F",
+constexpr std::array<std::string_view, 19> kWideWhiteSpace = {
+    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+    "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
 };
-constexpr std::string_view kIdeographicSpace = "\u3000";
 constexpr std::string_view kAsciiWhiteSpace = "\t\n\v\f\r ";
 
-size_t LeadingWhiteSpace(std::string_view text) {
-  if (!text.empty() && kAsciiWhiteSpace.find(text.front()) != std::string_view::npos) return 1;
-  if (text.starts_with(kIdeographicSpace)) return kIdeographicSpace.size();
+// The byte length of the white space character at the start or the end of
+// `text`; 0 when there is none.
+size_t WhiteSpaceAt(std::string_view text, bool atEnd) {
+  if (text.empty()) return 0;
+  if (kAsciiWhiteSpace.find(atEnd ? text.back() : text.front()) != std::string_view::npos) return 1;
   for (std::string_view space : kWideWhiteSpace)
-    if (text.starts_with(space)) return space.size();
-  return 0;
-}
-
-size_t TrailingWhiteSpace(std::string_view text) {
-  if (!text.empty() && kAsciiWhiteSpace.find(text.back()) != std::string_view::npos) return 1;
-  if (text.ends_with(kIdeographicSpace)) return kIdeographicSpace.size();
-  for (std::string_view space : kWideWhiteSpace)
-    if (text.ends_with(space)) return space.size();
+    if (atEnd ? text.ends_with(space) : text.starts_with(space)) return space.size();
   return 0;
 }
 
@@ -56,8 +49,8 @@ std::string FirstRepeated(const std::vector<std::string>& names) {
 }  // namespace
 
 std::string_view TrimWhiteSpace(std::string_view text) {
-  while (size_t n = LeadingWhiteSpace(text)) text.remove_prefix(n);
-  while (size_t n = TrailingWhiteSpace(text)) text.remove_suffix(n);
+  while (size_t n = WhiteSpaceAt(text, false)) text.remove_prefix(n);
+  while (size_t n = WhiteSpaceAt(text, true)) text.remove_suffix(n);
   return text;
 }
 
