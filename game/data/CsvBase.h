@@ -119,29 +119,29 @@ class CsvBase {
       record->Load(columns, fields);
       records.push_back(std::move(record));
     });
-    if (!records.empty()) WarnAboutUnknownColumns(csv);
+    if (!records.empty()) WarnAboutUnknownColumns(csv.Source(), columns);
     headerElements_ = csv.Header();
     masters_ = std::move(records);
   }
 
-  static void WarnAboutUnknownColumns(const CsvText& csv) {
-    for (const std::string& name : csv.Header())
-      if (!T::Properties().Find(name))
-        engine::log::Warning(csv.Source() + ": the column \"" + name + "\" names no property; its values are ignored");
+  static void WarnAboutUnknownColumns(const std::string& source, const std::vector<CsvColumn>& columns) {
+    for (const CsvColumn& column : columns)
+      if (!column.property)
+        engine::log::Warning(source + ": the column \"" + std::string(column.name) +
+                             "\" names no property; its values are ignored");
   }
 
   std::string ConvertToText() const {
-    std::vector<const Property*> columns;
-    for (const std::string& name : headerElements_) {
-      const Property* property = T::Properties().Find(name);
-      if (!property) throw DataError("can't save " + fileName_ + ": the column \"" + name + "\" names no property");
-      columns.push_back(property);
-    }
+    const std::vector<CsvColumn> columns = T::Properties().Bind(headerElements_);
+    for (const CsvColumn& column : columns)
+      if (!column.property)
+        throw DataError("can't save " + fileName_ + ": the column \"" + std::string(column.name) +
+                        "\" names no property");
     std::string text;
     for (size_t i = 0; i < headerElements_.size(); ++i) text += (i > 0 ? "," : "") + headerElements_[i];
     for (const Record& record : masters_) {
       text += '\n';
-      for (size_t i = 0; i < columns.size(); ++i) text += (i > 0 ? "," : "") + columns[i]->Get(*record);
+      for (size_t i = 0; i < columns.size(); ++i) text += (i > 0 ? "," : "") + columns[i].property->Get(*record);
     }
     return text;
   }

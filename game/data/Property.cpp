@@ -9,13 +9,17 @@
 #include "game/data/DataError.h"
 
 namespace game {
+namespace {
 
+// The readable name of a C++ type, for messages.
 std::string KindName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, decltype(&std::free)> readable(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
   return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
+
+}  // namespace
 
 void LogUndefinedKind(const std::type_info& kind) { engine::log::Error("Undefine:" + KindName(kind)); }
 

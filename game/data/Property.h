@@ -30,9 +30,6 @@ concept CsvConvertible = requires(std::string_view text, Value& value) {
   csv_value::Parse(text, value);
 };
 
-// The readable name of a C++ type, for messages.
-std::string KindName(const std::type_info& type);
-
 class Property {
  public:
   template <class Record, class Value>
