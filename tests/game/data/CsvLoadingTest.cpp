@@ -68,6 +68,8 @@ struct RejectedText {
   const char* messagePart;
 };
 
+void PrintTo(const RejectedText& r, std::ostream* out) { *out << r.what; }
+
 class CsvRejected : public CsvLoading, public ::testing::WithParamInterface<RejectedText> {};
 
 // The load fails as a whole, naming the table's source and line; the table is

@@ -12,10 +12,12 @@ namespace game_test {
 namespace {
 
 struct Conversion {
-  const char* column;
+  std::string column;
   const char* text;
   const char* written;  // the value as Save writes it
 };
+
+void PrintTo(const Conversion& c, std::ostream* out) { *out << c.column << " \"" << c.text << "\""; }
 
 class CsvConversion : public ::testing::TestWithParam<Conversion> {};
 
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CsvConversion,
                                            Conversion{"Weight", "0.5", "0.5"}, Conversion{"Weight", "1", "1"},
                                            Conversion{"Weight", "-2.25", "-2.25"}, Conversion{"Weight", "1e3", "1000"},
                                            Conversion{"Ratio", "", "0"}, Conversion{"Ratio", "0.1", "0.1"},
-                                           Conversion{"Tags", "", ""}, Conversion{"Tags", "a//b/", "a//b/"}));
+                                           Conversion{"Tags", "", ""}, Conversion{"Tags", "a//b/", "a//b/"}),
+                         [](const auto& info) { return info.param.column + std::to_string(info.index); });
 
 TEST(CsvConversion, TextListSplitsAtEverySlashKeepingEmptyPieces) {
   Key key;
