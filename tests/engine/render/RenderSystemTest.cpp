@@ -4,10 +4,14 @@
 #include "RenderFixture.h"
 #include <SDL_image.h>
 
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -105,6 +109,36 @@ TEST_F(RenderSystemTest, MissingSpriteIsLoggedWithItsPathAndDrawsNothing) {
   ASSERT_EQ(errors.size(), 1u) << "logged once, not every frame";
   EXPECT_THAT(errors[0], ::testing::HasSubstr("Sprites/Others/no_such_picture"));
   EXPECT_THAT(CanvasPixel(200, 200), NearColor(Color::Black(), 0));
+}
+
+TEST_F(RenderSystemTest, PreloadFromAnotherThreadIsReadyAtTheNextFrame) {
+  bool ok = false;
+  std::thread loader([&] { ok = render->sprites().Preload("Sprites/Others/star", {100, 100}); });
+  loader.join();
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(render->sprites().PendingCount(), 1u);
+  Step();
+  EXPECT_EQ(render->sprites().PendingCount(), 0u);
+  Place("star", 340, 760, 400, 400)->AddComponent<Image>()->sprite = {"Sprites/Others/star"};
+  Step();
+  EXPECT_THAT(CanvasPixel(540, 960), NearColor((Color{0xf2 / 255.f, 0xc5 / 255.f, 0x31 / 255.f, 1}), 4))
+      << "drawn in the first frame that asks for it";
+  EXPECT_FALSE(render->sprites().Preload("Sprites/Others/missing"));
+}
+
+TEST_F(RenderSystemTest, UnchangedTextIsLaidOutOnceAndChangedTextOnceMore) {
+  auto* text = Place("label", 0, 0, 1080, 200)->AddComponent<engine::Text>();
+  text->text = "こんにちは";
+  Step(10);
+  EXPECT_EQ(render->texts().BlockCount(), 1u);
+  text->color = kRed;
+  Step(5);
+  EXPECT_EQ(render->texts().BlockCount(), 1u) << "a colour change reuses the lines";
+  text->text = "さようなら";
+  Step();
+  EXPECT_EQ(render->texts().BlockCount(), 2u);
+  Step(400);
+  EXPECT_EQ(render->texts().BlockCount(), 1u) << "the unused block is dropped after a while";
 }
 
 TEST_F(RenderSystemTest, PreserveAspectFitsThePictureInsideItsRectangle) {
