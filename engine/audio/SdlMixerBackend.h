@@ -1,0 +1,75 @@
+#pragma once
+// Plays sounds on the sound device through SDL_mixer. Each sound takes a
+// mixer channel of its own (the channel count grows when all are busy);
+// clips are decoded on first use and kept until the back end closes.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioDeviceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SdlMixerBackend : public AudioBackend {
+ public:
+  // Opens the sound device; throws AudioDeviceError with SDL's reason.
+  SdlMixerBackend();
+  ~SdlMixerBackend() override;
+  SdlMixerBackend(const SdlMixerBackend&) = delete;
+  SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
+  AudioSourceId AddSource(const std::string& label, float volume) override;
+  void RemoveSource(AudioSourceId source) override;
+  void Play(AudioSourceId source, const AudioClip& clip, bool loop) override;
+  void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) override;
+  void Stop(AudioSourceId source) override;
+  void SetVolume(AudioSourceId source, float volume) override;
+  bool IsPlaying(AudioSourceId source) const override;
+
+  // The mixer volume (0..1) of the source's own sound, for tests; 0 when silent.
+  float ChannelVolume(AudioSourceId source) const;
+
+ private:
+  // A sound on a channel. The channel may since have been taken by another
+  // sound: each start stamps the channel with a new serial number.
+  struct Voice {
+    int channel = -1;
+    std::uint64_t serial = 0;
+    float scale = 1;
+  };
+  struct Source {
+    std::string label;
+    float volume = 1;
+    Voice own;
+    std::vector<Voice> oneShots;
+  };
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+
+  Mix_Chunk* Decoded(const AudioClip& clip);
+  Voice Start(const Source& source, const AudioClip& clip, float scale, bool loop);
+  bool Alive(const Voice& voice) const;
+  void Halt(Voice& voice);
+  int FreeChannel();
+  Source* Find(AudioSourceId source);
+
+  std::map<AudioSourceId, Source> sources_;
+  std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;  // by file; null when it cannot be decoded
+  std::vector<std::uint64_t> channelSerial_;
+  std::uint64_t nextSerial_ = 1;
+  AudioSourceId nextId_ = 1;
+};
+
+}  // namespace engine
