@@ -35,6 +35,9 @@ class AudioBackend {
   // Whether the source's own sound is playing; one-shots do not count.
   virtual bool IsPlaying(AudioSourceId source) const = 0;
 
+  // Gets `clip` ready to play without delay (decodes it ahead); optional.
+  virtual void Prepare(const AudioClip&) {}
+
   // Called once per frame.
   virtual void Update() {}
 };

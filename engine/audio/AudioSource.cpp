@@ -33,7 +33,11 @@ void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
   if (AudioBackend* backend = Backend()) backend->PlayOneShot(id_, oneShot, std::max(0.f, volumeScale));
 }
 
-void AudioSource::Awake() { volume_ = std::clamp(volume_, 0.f, 1.f); }
+void AudioSource::Awake() {
+  volume_ = std::clamp(volume_, 0.f, 1.f);
+  if (clip.IsPlayable())
+    if (AudioBackend* backend = Backend()) backend->Prepare(clip);
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake) Play();

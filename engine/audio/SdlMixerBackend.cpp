@@ -5,20 +5,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 constexpr int kInitialChannels = 16;
+// Clips at least this long are decoded on the worker.
+constexpr double kDecodeAheadSeconds = 1.0;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
-void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+SdlMixerBackend::Decoded::~Decoded() {
+  if (chunk) Mix_FreeChunk(chunk);
+}
 
 SdlMixerBackend::SdlMixerBackend() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
@@ -33,8 +38,10 @@ SdlMixerBackend::SdlMixerBackend() {
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
+  // Decoding needs the open device: let running decodes finish first.
+  BackgroundWorker::Shared().Drain();
   Mix_HaltChannel(-1);
-  chunks_.clear();
+  decoded_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -63,7 +70,7 @@ void SdlMixerBackend::PlayOneShot(AudioSourceId id, const AudioClip& clip, float
   if (!source) return;
   std::erase_if(source->oneShots, [this](const Voice& v) { return !Alive(v); });
   Voice voice = Start(*source, clip, volumeScale, false);
-  if (voice.channel >= 0) source->oneShots.push_back(voice);
+  if (Alive(voice)) source->oneShots.push_back(voice);
 }
 
 void SdlMixerBackend::Stop(AudioSourceId id) {
@@ -78,9 +85,9 @@ void SdlMixerBackend::SetVolume(AudioSourceId id, float volume) {
   Source* source = Find(id);
   if (!source) return;
   source->volume = volume;
-  if (Alive(source->own)) Mix_Volume(source->own.channel, MixerVolume(volume));
+  if (Alive(source->own) && source->own.channel >= 0) Mix_Volume(source->own.channel, MixerVolume(volume));
   for (auto& v : source->oneShots)
-    if (Alive(v)) Mix_Volume(v.channel, MixerVolume(volume * v.scale));
+    if (Alive(v) && v.channel >= 0) Mix_Volume(v.channel, MixerVolume(volume * v.scale));
 }
 
 bool SdlMixerBackend::IsPlaying(AudioSourceId id) const {
@@ -88,45 +95,80 @@ bool SdlMixerBackend::IsPlaying(AudioSourceId id) const {
   return it != sources_.end() && Alive(it->second.own);
 }
 
+void SdlMixerBackend::Prepare(const AudioClip& clip) {
+  if (clip.IsPlayable()) Decode(clip);
+}
+
+void SdlMixerBackend::Update() {
+  for (auto& [id, source] : sources_) {
+    StartWaiting(source, source.own);
+    for (auto& v : source.oneShots) StartWaiting(source, v);
+  }
+}
+
 float SdlMixerBackend::ChannelVolume(AudioSourceId id) const {
   auto it = sources_.find(id);
-  if (it == sources_.end() || !Alive(it->second.own)) return 0;
+  if (it == sources_.end() || !Alive(it->second.own) || it->second.own.channel < 0) return 0;
   return static_cast<float>(Mix_Volume(it->second.own.channel, -1)) / MIX_MAX_VOLUME;
 }
 
-Mix_Chunk* SdlMixerBackend::Decoded(const AudioClip& clip) {
-  const std::string key = clip.file().string();
-  auto it = chunks_.find(key);
-  if (it == chunks_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
-    if (!chunk) log::Error("audio clip \"" + clip.path() + "\": cannot decode " + key + ": " + Mix_GetError());
-    it = chunks_.emplace(key, chunk).first;
+// Short clips are decoded here and now; long ones are handed to the worker.
+std::shared_ptr<SdlMixerBackend::Decoded> SdlMixerBackend::Decode(const AudioClip& clip) {
+  auto& slot = decoded_[clip.file().string()];
+  if (slot) return slot;
+  slot = std::make_shared<Decoded>();
+  auto job = [decoded = slot, file = clip.file().string(), path = clip.path()] {
+    decoded->chunk = Mix_LoadWAV(file.c_str());
+    if (!decoded->chunk) decoded->error = "audio clip \"" + path + "\": cannot decode " + file + ": " + Mix_GetError();
+    decoded->done = true;
+  };
+  if (clip.length() >= kDecodeAheadSeconds) {
+    BackgroundWorker::Shared().Run(job);
+  } else {
+    job();
   }
-  return it->second.get();
+  return slot;
 }
 
 SdlMixerBackend::Voice SdlMixerBackend::Start(const Source& source, const AudioClip& clip, float scale, bool loop) {
   if (!clip.IsPlayable()) return {};
-  Mix_Chunk* chunk = Decoded(clip);
-  if (!chunk) return {};
-  Voice voice{FreeChannel(), nextSerial_++, scale};
-  // The volume is set before the channel starts, so no sample plays louder.
-  Mix_Volume(voice.channel, MixerVolume(source.volume * scale));
-  if (Mix_PlayChannel(voice.channel, chunk, loop ? -1 : 0) < 0) {
-    log::Error("audio clip \"" + clip.path() + "\" on " + source.label + ": " + Mix_GetError());
-    return {};
-  }
-  channelSerial_[static_cast<size_t>(voice.channel)] = voice.serial;
+  Voice voice{-1, 0, scale, loop, clip};
+  Decode(clip);
+  StartWaiting(source, voice);
   return voice;
 }
 
+// Starts a voice whose clip has been decoded since it was asked for.
+void SdlMixerBackend::StartWaiting(const Source& source, Voice& voice) {
+  if (!voice.waitingFor) return;
+  std::shared_ptr<Decoded> decoded = Decode(voice.waitingFor);
+  if (!decoded->done) return;
+  const std::string path = voice.waitingFor.path();
+  voice.waitingFor = {};
+  if (!decoded->chunk) {
+    if (!decoded->error.empty()) log::Error(std::exchange(decoded->error, ""));  // once per clip
+    return;
+  }
+  const int channel = FreeChannel();
+  // The volume is set before the channel starts, so no sample plays louder.
+  Mix_Volume(channel, MixerVolume(source.volume * voice.scale));
+  if (Mix_PlayChannel(channel, decoded->chunk, voice.loop ? -1 : 0) < 0) {
+    log::Error("audio clip \"" + path + "\" on " + source.label + ": " + Mix_GetError());
+    return;
+  }
+  voice.channel = channel;
+  voice.serial = nextSerial_++;
+  channelSerial_[static_cast<size_t>(channel)] = voice.serial;
+}
+
 bool SdlMixerBackend::Alive(const Voice& voice) const {
+  if (voice.waitingFor) return true;
   return voice.channel >= 0 && channelSerial_[static_cast<size_t>(voice.channel)] == voice.serial &&
          Mix_Playing(voice.channel) != 0;
 }
 
 void SdlMixerBackend::Halt(Voice& voice) {
-  if (Alive(voice)) Mix_HaltChannel(voice.channel);
+  if (!voice.waitingFor && Alive(voice)) Mix_HaltChannel(voice.channel);
   voice = {};
 }
 

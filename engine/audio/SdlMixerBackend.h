@@ -1,8 +1,12 @@
 #pragma once
 // Plays sounds on the sound device through SDL_mixer. Each sound takes a
-// mixer channel of its own (the channel count grows when all are busy);
-// clips are decoded on first use and kept until the back end closes.
+// mixer channel of its own (the channel count grows when all are busy).
+// Clips are decoded once and kept until the back end closes: short ones on
+// first use, long ones (music) on the background worker, so that the frame
+// never waits for them; a long clip played before it is decoded starts as
+// soon as it is (it counts as playing meanwhile).
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
 
 struct Mix_Chunk;
 
@@ -36,17 +41,29 @@ class SdlMixerBackend : public AudioBackend {
   void Stop(AudioSourceId source) override;
   void SetVolume(AudioSourceId source, float volume) override;
   bool IsPlaying(AudioSourceId source) const override;
+  void Prepare(const AudioClip& clip) override;
+  void Update() override;
 
   // The mixer volume (0..1) of the source's own sound, for tests; 0 when silent.
   float ChannelVolume(AudioSourceId source) const;
 
  private:
-  // A sound on a channel. The channel may since have been taken by another
-  // sound: each start stamps the channel with a new serial number.
+  // A clip's samples in the device's format, decoded once.
+  struct Decoded {
+    std::atomic<bool> done{false};
+    Mix_Chunk* chunk = nullptr;  // null when decoding failed
+    std::string error;
+    ~Decoded();
+  };
+  // A sound on a channel, or waiting for its clip to be decoded. The channel
+  // may since have been taken by another sound: each start stamps the
+  // channel with a new serial number.
   struct Voice {
     int channel = -1;
     std::uint64_t serial = 0;
     float scale = 1;
+    bool loop = false;
+    AudioClip waitingFor;
   };
   struct Source {
     std::string label;
@@ -54,19 +71,17 @@ class SdlMixerBackend : public AudioBackend {
     Voice own;
     std::vector<Voice> oneShots;
   };
-  struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const;
-  };
 
-  Mix_Chunk* Decoded(const AudioClip& clip);
+  std::shared_ptr<Decoded> Decode(const AudioClip& clip);
   Voice Start(const Source& source, const AudioClip& clip, float scale, bool loop);
+  void StartWaiting(const Source& source, Voice& voice);
   bool Alive(const Voice& voice) const;
   void Halt(Voice& voice);
   int FreeChannel();
   Source* Find(AudioSourceId source);
 
   std::map<AudioSourceId, Source> sources_;
-  std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;  // by file; null when it cannot be decoded
+  std::map<std::string, std::shared_ptr<Decoded>> decoded_;  // by file
   std::vector<std::uint64_t> channelSerial_;
   std::uint64_t nextSerial_ = 1;
   AudioSourceId nextId_ = 1;

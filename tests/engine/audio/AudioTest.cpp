@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneData.h"
@@ -253,6 +254,21 @@ TEST(SdlMixerBackendTest, PlaysStopsAndChangesVolumeOnMixerChannels) {
   }
   auto id = mixer->AddSource("BGM", 0.5f);
   mixer->Play(id, AudioClip::Load("music"), true);
+  EXPECT_TRUE(mixer->IsPlaying(id)) << "a long clip counts as playing while it is decoded on the worker";
+  EXPECT_EQ(mixer->ChannelVolume(id), 0) << "not on a channel yet";
+  mixer->Stop(id);
+  engine::BackgroundWorker::Shared().Drain();
+  mixer->Update();
+  EXPECT_FALSE(mixer->IsPlaying(id)) << "stopped before its clip was ready, it never starts";
+
+  WriteSineWav(content.Resources() / "Audio" / "theme.wav", 1.5);
+  auto other = mixer->AddSource("Jingle", 0.5f);
+  mixer->Play(other, AudioClip::Load("theme"), false);
+  engine::BackgroundWorker::Shared().Drain();
+  mixer->Update();
+  EXPECT_NEAR(mixer->ChannelVolume(other), 0.5f, 0.01f) << "started once decoded";
+
+  mixer->Play(id, AudioClip::Load("music"), true);  // decoded by now: starts at once
   EXPECT_TRUE(mixer->IsPlaying(id));
   EXPECT_NEAR(mixer->ChannelVolume(id), 0.5f, 0.01f);
   for (int i = 0; i < 20; ++i) mixer->PlayOneShot(id, AudioClip::Load("Sounds/chime"), 1);  // more than the first channels
