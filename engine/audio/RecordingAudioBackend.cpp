@@ -16,18 +16,16 @@ std::vector<RecordedSound> RecordingAudioBackend::Playing() const {
 }
 
 AudioSourceId RecordingAudioBackend::AddSource(const std::string& label, float volume) {
-  AudioSourceId id = nextId_++;
-  sources_[id] = {label, volume, {}};
-  return id;
+  return sources_.Add({label, volume, {}});
 }
 
 void RecordingAudioBackend::RemoveSource(AudioSourceId source) {
   Stop(source);
-  sources_.erase(source);
+  sources_.Remove(source);
 }
 
 void RecordingAudioBackend::Play(AudioSourceId id, const AudioClip& clip, bool loop) {
-  Source* source = Find(id);
+  Source* source = sources_.Find(id);
   if (!source) return;
   for (size_t sound : source->playing)
     if (!sounds_[sound].oneShot) End(sound, true);
@@ -36,29 +34,28 @@ void RecordingAudioBackend::Play(AudioSourceId id, const AudioClip& clip, bool l
 }
 
 void RecordingAudioBackend::PlayOneShot(AudioSourceId id, const AudioClip& clip, float volumeScale) {
-  Source* source = Find(id);
+  Source* source = sources_.Find(id);
   if (source && clip.IsPlayable()) source->playing.push_back(Start(*source, clip, volumeScale, false, true));
 }
 
 void RecordingAudioBackend::Stop(AudioSourceId id) {
-  Source* source = Find(id);
+  Source* source = sources_.Find(id);
   if (!source) return;
   for (size_t sound : source->playing) End(sound, true);
   source->playing.clear();
 }
 
 void RecordingAudioBackend::SetVolume(AudioSourceId id, float volume) {
-  Source* source = Find(id);
+  Source* source = sources_.Find(id);
   if (!source) return;
   source->volume = volume;
   for (size_t sound : source->playing) sounds_[sound].currentVolume = volume * sounds_[sound].volumeScale;
 }
 
 bool RecordingAudioBackend::IsPlaying(AudioSourceId id) const {
-  auto it = sources_.find(id);
-  if (it == sources_.end()) return false;
-  return std::any_of(it->second.playing.begin(), it->second.playing.end(),
-                     [this](size_t sound) { return sounds_[sound].playing && !sounds_[sound].oneShot; });
+  const Source* source = sources_.Find(id);
+  return source && std::any_of(source->playing.begin(), source->playing.end(),
+                               [this](size_t sound) { return sounds_[sound].playing && !sounds_[sound].oneShot; });
 }
 
 void RecordingAudioBackend::Update() { EndFinished(); }
@@ -99,11 +96,6 @@ void RecordingAudioBackend::EndFinished() {
     }
     std::erase_if(source.playing, [this](size_t sound) { return !sounds_[sound].playing; });
   }
-}
-
-RecordingAudioBackend::Source* RecordingAudioBackend::Find(AudioSourceId id) {
-  auto it = sources_.find(id);
-  return it == sources_.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSourceTable.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -61,12 +61,10 @@ class RecordingAudioBackend : public AudioBackend {
   size_t Start(Source& source, const AudioClip& clip, float volumeScale, bool loop, bool oneShot);
   void End(size_t sound, bool stopped);
   void EndFinished();
-  Source* Find(AudioSourceId source);
 
   std::function<FrameClock()> clock_;
   std::vector<RecordedSound> sounds_;
-  std::map<AudioSourceId, Source> sources_;
-  AudioSourceId nextId_ = 1;
+  AudioSourceTable<Source> sources_;
 };
 
 }  // namespace engine

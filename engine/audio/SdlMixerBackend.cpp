@@ -48,25 +48,23 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 AudioSourceId SdlMixerBackend::AddSource(const std::string& label, float volume) {
-  AudioSourceId id = nextId_++;
-  sources_[id] = {label, volume, {}, {}};
-  return id;
+  return sources_.Add({label, volume, {}, {}});
 }
 
 void SdlMixerBackend::RemoveSource(AudioSourceId source) {
   Stop(source);
-  sources_.erase(source);
+  sources_.Remove(source);
 }
 
 void SdlMixerBackend::Play(AudioSourceId id, const AudioClip& clip, bool loop) {
-  Source* source = Find(id);
+  Source* source = sources_.Find(id);
   if (!source) return;
   Halt(source->own);
   source->own = Start(*source, clip, 1, loop);
 }
 
 void SdlMixerBackend::PlayOneShot(AudioSourceId id, const AudioClip& clip, float volumeScale) {
-  Source* source = Find(id);
+  Source* source = sources_.Find(id);
   if (!source) return;
   std::erase_if(source->oneShots, [this](const Voice& v) { return !Alive(v); });
   Voice voice = Start(*source, clip, volumeScale, false);
@@ -74,7 +72,7 @@ void SdlMixerBackend::PlayOneShot(AudioSourceId id, const AudioClip& clip, float
 }
 
 void SdlMixerBackend::Stop(AudioSourceId id) {
-  Source* source = Find(id);
+  Source* source = sources_.Find(id);
   if (!source) return;
   Halt(source->own);
   for (auto& v : source->oneShots) Halt(v);
@@ -82,7 +80,7 @@ void SdlMixerBackend::Stop(AudioSourceId id) {
 }
 
 void SdlMixerBackend::SetVolume(AudioSourceId id, float volume) {
-  Source* source = Find(id);
+  Source* source = sources_.Find(id);
   if (!source) return;
   source->volume = volume;
   if (Alive(source->own) && source->own.channel >= 0) Mix_Volume(source->own.channel, MixerVolume(volume));
@@ -91,8 +89,8 @@ void SdlMixerBackend::SetVolume(AudioSourceId id, float volume) {
 }
 
 bool SdlMixerBackend::IsPlaying(AudioSourceId id) const {
-  auto it = sources_.find(id);
-  return it != sources_.end() && Alive(it->second.own);
+  const Source* source = sources_.Find(id);
+  return source && Alive(source->own);
 }
 
 void SdlMixerBackend::Prepare(const AudioClip& clip) {
@@ -107,9 +105,9 @@ void SdlMixerBackend::Update() {
 }
 
 float SdlMixerBackend::ChannelVolume(AudioSourceId id) const {
-  auto it = sources_.find(id);
-  if (it == sources_.end() || !Alive(it->second.own) || it->second.own.channel < 0) return 0;
-  return static_cast<float>(Mix_Volume(it->second.own.channel, -1)) / MIX_MAX_VOLUME;
+  const Source* source = sources_.Find(id);
+  if (!source || !Alive(source->own) || source->own.channel < 0) return 0;
+  return static_cast<float>(Mix_Volume(source->own.channel, -1)) / MIX_MAX_VOLUME;
 }
 
 // Short clips are decoded here and now; long ones are handed to the worker.
@@ -178,11 +176,6 @@ int SdlMixerBackend::FreeChannel() {
     if (Mix_Playing(channel) == 0) return channel;
   channelSerial_.resize(static_cast<size_t>(Mix_AllocateChannels(count * 2)), 0);
   return count;
-}
-
-SdlMixerBackend::Source* SdlMixerBackend::Find(AudioSourceId id) {
-  auto it = sources_.find(id);
-  return it == sources_.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSourceTable.h"
 
 struct Mix_Chunk;
 
@@ -78,13 +79,11 @@ class SdlMixerBackend : public AudioBackend {
   bool Alive(const Voice& voice) const;
   void Halt(Voice& voice);
   int FreeChannel();
-  Source* Find(AudioSourceId source);
 
-  std::map<AudioSourceId, Source> sources_;
+  AudioSourceTable<Source> sources_;
   std::map<std::string, std::shared_ptr<Decoded>> decoded_;  // by file
   std::vector<std::uint64_t> channelSerial_;
   std::uint64_t nextSerial_ = 1;
-  AudioSourceId nextId_ = 1;
 };
 
 }  // namespace engine
