@@ -37,7 +37,9 @@ std::string Join(const std::vector<std::string>& items) {
 }  // namespace
 
 AddressableAssets::AddressableAssets(Engine& engine)
-    : catalog_(AssetCatalog::Read(engine.ContentFolder() / "Addressables")), shared_(std::make_shared<Shared>()) {
+    : catalog_(AssetCatalog::Read(engine.ContentFolder() / "Addressables")),
+      resources_(engine.ContentFolder() / "Resources"),
+      shared_(std::make_shared<Shared>()) {
   shared_->world = &engine.world();
   shared_->owner = this;
 }
@@ -81,13 +83,11 @@ void AddressableAssets::BeginLoad(const Key& key) {
     });
     return;
   }
-  const auto path = catalog_.Folder() / *file;
-  const std::string displayName = catalog_.Folder().filename().string() + "/" + *file;
-  BackgroundWorker::Shared().Run([shared = shared_, key, path, displayName, load = loader->load] {
+  BackgroundWorker::Shared().Run([shared = shared_, key, path = resources_ / *file, resourcePath = *file, load = loader->load] {
     std::shared_ptr<const void> asset;
     std::string error;
     try {
-      asset = load(path, displayName);
+      asset = load(path, resourcePath);
     } catch (const std::exception& e) {
       error = "asset \"" + key.first + "\": " + e.what();
     }

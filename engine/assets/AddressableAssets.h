@@ -49,7 +49,8 @@ struct AssetHandle {
 
 class AddressableAssets : public EngineSystem {
  public:
-  // Reads the catalog in the engine's content folder (Addressables/).
+  // Reads the catalog in the engine's content folder (Addressables/); the
+  // files are under its Resources/.
   explicit AddressableAssets(Engine& engine);
   ~AddressableAssets() override;
   AddressableAssets(const AddressableAssets&) = delete;
@@ -113,6 +114,7 @@ class AddressableAssets : public EngineSystem {
   std::shared_ptr<const void> Held(AssetHandle handle, std::type_index type) const;
 
   AssetCatalog catalog_;
+  std::filesystem::path resources_;
   std::shared_ptr<Shared> shared_;
   std::map<Key, Entry> entries_;
   std::map<std::uint64_t, Pending> handles_;

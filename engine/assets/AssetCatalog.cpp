@@ -17,7 +17,7 @@ void CheckRelative(const std::string& address, const std::string& file) {
   std::filesystem::path path(file);
   bool leaves = file.empty() || path.is_absolute() || path.has_root_name();
   for (const auto& part : path) leaves |= part == "..";
-  if (leaves) throw std::runtime_error("\"" + address + "\": \"" + file + "\" is not a path inside the folder");
+  if (leaves) throw std::runtime_error("\"" + address + "\": \"" + file + "\" is not a path inside the resources");
 }
 
 std::map<std::string, std::string> ParseCatalog(const std::string& text) {
@@ -44,7 +44,6 @@ std::map<std::string, std::string> ParseCatalog(const std::string& text) {
 
 AssetCatalog AssetCatalog::Read(const std::filesystem::path& folder) {
   AssetCatalog catalog;
-  catalog.folder_ = folder;
   const auto file = folder / kCatalogFile;
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {

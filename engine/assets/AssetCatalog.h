@@ -1,11 +1,11 @@
 #pragma once
 // The catalog of addressable assets: content/Addressables/catalog.json maps
-// each address to its file, relative to content/Addressables/. The file's
-// extension says what it holds (".json": an object template; the sprite
-// loader's extensions: a sprite).
+// each address to its file, a resource path with extension (relative to
+// content/Resources/). The extension says what the file holds (".json": an
+// object template; the sprite loader's extensions: a sprite).
 //
 //   { "assets": { "RoomA_1": "Views/RoomA_1.json",
-//                 "hint_1":  "Hints/hint_1.svg" } }
+//                 "hint_1":  "Sprites/Hints/hint_1.svg" } }
 
 #include <filesystem>
 #include <map>
@@ -22,14 +22,12 @@ class AssetCatalog {
   // logged (naming the file and what is wrong) and empty.
   static AssetCatalog Read(const std::filesystem::path& folder);
 
-  const std::filesystem::path& Folder() const { return folder_; }
-  // The file of `address` relative to the folder, or nothing.
+  // The resource path of `address`, or nothing.
   std::optional<std::string> FileOf(const std::string& address) const;
   // Why the catalog is empty when it could not be read ("" otherwise).
   const std::string& Problem() const { return problem_; }
 
  private:
-  std::filesystem::path folder_;
   std::map<std::string, std::string> files_;
   std::string problem_;
 };

@@ -4,8 +4,8 @@
 // throw (any std::exception) with what is wrong. The template loader is
 // built in; other modules register theirs beside their type:
 //
-//   static const bool registered = engine::AssetLoaders::Register<Sprite>(
-//       "sprite", {".svg", ".png"}, [](const std::filesystem::path& file, const std::string& name) { ... });
+//   static const bool registered = engine::AssetLoaders::Register<SpriteRef>(
+//       "sprite", {".svg", ".png"}, [](const std::filesystem::path& file, const std::string& resourcePath) { ... });
 
 #include <filesystem>
 #include <functional>
@@ -19,8 +19,9 @@ namespace engine {
 struct AssetLoader {
   std::string typeName;  // for messages
   std::vector<std::string> extensions;
-  // `displayName` is the file as named in messages ("Addressables/Views/Room.json").
-  std::function<std::shared_ptr<const void>(const std::filesystem::path& file, const std::string& displayName)> load;
+  // `file` is the full path of `resourcePath` ("Views/Room.json"), which
+  // also names the file in messages.
+  std::function<std::shared_ptr<const void>(const std::filesystem::path& file, const std::string& resourcePath)> load;
 
   bool Reads(const std::filesystem::path& file) const;
 };
@@ -30,8 +31,8 @@ class AssetLoaders {
   template <class T, class Load>
   static bool Register(std::string typeName, std::vector<std::string> extensions, Load load) {
     Add(typeid(T), {std::move(typeName), std::move(extensions),
-                    [load](const std::filesystem::path& file, const std::string& displayName) -> std::shared_ptr<const void> {
-                      return std::make_shared<const T>(load(file, displayName));
+                    [load](const std::filesystem::path& file, const std::string& resourcePath) -> std::shared_ptr<const void> {
+                      return std::make_shared<const T>(load(file, resourcePath));
                     }});
     return true;
   }

@@ -7,10 +7,10 @@
 namespace engine {
 
 static const bool registered =
-    AssetLoaders::Register<Template>("template", {".json"}, [](const std::filesystem::path& file, const std::string& displayName) {
+    AssetLoaders::Register<Template>("template", {".json"}, [](const std::filesystem::path& file, const std::string& resourcePath) {
       Template t;
-      t.path = displayName;
-      t.root = SceneData::ParseTemplate(SceneData::ReadFile(file, displayName), displayName);
+      t.path = resourcePath;
+      t.root = SceneData::ParseTemplate(SceneData::ReadFile(file, resourcePath), resourcePath);
       return t;
     });
 

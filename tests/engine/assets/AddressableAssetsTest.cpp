@@ -138,9 +138,9 @@ TEST_F(AddressableAssetsTest, MissingOrBrokenAssetFailsWithAMessageNamingTheAddr
   };
   const Case cases[] = {
       {"Nowhere", "asset \"Nowhere\": not in the asset catalog"},
-      {"Gone", "asset \"Gone\": Addressables/Templates/Gone.json: file not found"},
-      {"Broken", "asset \"Broken\": Addressables/Templates/Broken.json: not valid JSON"},
-      {"BadField", "asset \"BadField\": Addressables/Templates/BadField.json: Bad: CanvasGroup.opacity: unknown field"},
+      {"Gone", "asset \"Gone\": Templates/Gone.json: file not found"},
+      {"Broken", "asset \"Broken\": Templates/Broken.json: not valid JSON"},
+      {"BadField", "asset \"BadField\": Templates/BadField.json: Bad: CanvasGroup.opacity: unknown field"},
       {"Note", "asset \"Note\": Notes/note.txt is not a template (.json)"},
   };
   for (const Case& c : cases) {
@@ -178,7 +178,7 @@ TEST(AssetCatalogTest, BrokenCatalogIsLoggedAndNamedInFailures) {
   };
   const Case cases[] = {
       {R"({"assets": {"Room": 3}})", "\"Room\": expected a file path string"},
-      {R"({"assets": {"Room": "../Scenes/Main.json"}})", "\"Room\": \"../Scenes/Main.json\" is not a path inside the folder"},
+      {R"({"assets": {"Room": "../Scenes/Main.json"}})", "\"Room\": \"../Scenes/Main.json\" is not a path inside the resources"},
       {R"({"Room": "Views/Room.json"})", "expected {\"assets\""},
       {R"({"assets": )", "not valid JSON"},
   };
