@@ -67,7 +67,9 @@ AudioFileInfo ReadOggVorbis(std::ifstream& in, std::streamoff fileSize) {
   constexpr size_t kPageHeader = 27;
   for (size_t i = tail.size() < kPageHeader ? 0 : tail.size() - kPageHeader + 1; i-- > 0;) {
     if (std::memcmp(&tail[i], "OggS", 4) != 0) continue;
-    info.length = static_cast<double>(U64(&tail[i + 6])) / info.sampleRate;
+    const std::uint64_t granule = U64(&tail[i + 6]);
+    if (granule == ~std::uint64_t{0}) continue;  // a page on which no packet ends
+    info.length = static_cast<double>(granule) / info.sampleRate;
     return info;
   }
   throw AudioFileError("Ogg file has no final page");
