@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/assets/AddressableAssets.h"
 #include "engine/core/Engine.h"
@@ -57,19 +58,12 @@ TEST_F(SpriteAssetTest, AddressableSpriteIsDrawnByAnImage) {
 }
 
 TEST_F(SpriteAssetTest, FileThatIsNoPictureOfItsKindFails) {
-  struct Case {
-    const char* address;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"FakePicture", "asset \"FakePicture\": Pictures/fake.png: not a PNG picture"},
-      {"Box", "asset \"Box\": Templates/Box.json is not a sprite (.svg, .png)"},
-  };
-  for (const Case& c : cases) {
-    auto result = Load(c.address);
+  for (auto [address, message] : {std::pair{"FakePicture", "asset \"FakePicture\": Pictures/fake.png: not a PNG picture"},
+                                  std::pair{"Box", "asset \"Box\": Templates/Box.json is not a sprite (.svg, .png)"}}) {
+    auto result = Load(address);
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->Succeeded());
-    EXPECT_EQ(result->error, c.message);
+    EXPECT_EQ(result->error, message);
   }
 }
 
