@@ -37,7 +37,7 @@ void EffectView::Play(bool cover, float duration, Callback onFinish) {
     effect.Show();
   else
     effect.Hide();
-  if (onFinish) Utility().StartRoutine(Utility().DelayMethod(effect.duration, std::move(onFinish)));
+  if (onFinish) Utility().DelayAction(effect.duration, std::move(onFinish));
 }
 
 void EffectView::FadeOutAndFadeIn(Callback onFadeOut, Callback onFadeIn, float interval, float duration) {
