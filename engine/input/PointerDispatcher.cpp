@@ -49,17 +49,18 @@ void PointerDispatcher::Handle(World& world, const PointerInput& input, const Ca
   switch (input.action) {
     case PointerAction::Down: {
       p.down = true;
-      p.pressed = RaycastUI(world, e.canvasPosition);
+      p.hit = RaycastUI(world, e.canvasPosition);
+      Component* handler = FindHandler<IPointerDownHandler>(p.hit.get());
+      p.pressed = handler ? &handler->gameObject() : p.hit.get();
       e.pressed = p.pressed.get();
       e.delta = {};
-      Deliver<IPointerDownHandler>(FindHandler<IPointerDownHandler>(e.pressed), "OnPointerDown",
-                                   [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+      Deliver<IPointerDownHandler>(handler, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
       break;
     }
     case PointerAction::Move: {
       if (!p.down || e.delta == Vec2{}) break;
       e.pressed = p.pressed.get();
-      Deliver<IDragHandler>(FindHandler<IDragHandler>(e.pressed), "OnDrag", [&](IDragHandler& h) { h.OnDrag(e); });
+      Deliver<IDragHandler>(FindHandler<IDragHandler>(p.hit.get()), "OnDrag", [&](IDragHandler& h) { h.OnDrag(e); });
       break;
     }
     case PointerAction::Up: {
@@ -67,15 +68,15 @@ void PointerDispatcher::Handle(World& world, const PointerInput& input, const Ca
       p.down = false;
       e.pressed = p.pressed.get();
       // Decided before the up handler runs, which may change what is under the pointer.
-      Component* pressedClick = FindHandler<IPointerClickHandler>(e.pressed);
+      Component* pressedClick = FindHandler<IPointerClickHandler>(p.hit.get());
       Ref<Component> click = pressedClick && pressedClick == FindHandler<IPointerClickHandler>(RaycastUI(world, e.canvasPosition))
                                  ? pressedClick
                                  : nullptr;
-      Deliver<IPointerUpHandler>(FindHandler<IPointerUpHandler>(e.pressed), "OnPointerUp",
+      Deliver<IPointerUpHandler>(FindHandler<IPointerUpHandler>(p.hit.get()), "OnPointerUp",
                                  [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
       if (click && click->isActiveAndEnabled())
         Deliver<IPointerClickHandler>(click.get(), "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-      p.pressed = nullptr;
+      p.hit = p.pressed = nullptr;
       break;
     }
   }

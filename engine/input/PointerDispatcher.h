@@ -1,12 +1,13 @@
 #pragma once
 // Routes pointer actions to the UI and remembers, for each pointer, the object
 // that took its pointer-down:
-//   down  -> the front-most raycast object under the pointer (RaycastUI)
-//            becomes the pressed object; IPointerDownHandler on it or a parent
-//   move  -> while pressed: IDragHandler on the pressed object or a parent
-//   up    -> IPointerUpHandler on the pressed object or a parent, then
-//            IPointerClickHandler when the object under the pointer has the
-//            same click handler as the pressed object
+//   down  -> IPointerDownHandler on the front-most raycast object under the
+//            pointer (RaycastUI) or a parent; that handler's object (else the
+//            hit object) is the pressed object of the events that follow
+//   move  -> while held: IDragHandler on the object hit at the down or a parent
+//   up    -> IPointerUpHandler on the object hit at the down or a parent, then
+//            IPointerClickHandler when the object now under the pointer has
+//            the same click handler as the object hit at the down
 // An exception from a handler is logged and ends only that call.
 
 #include <map>
@@ -35,7 +36,8 @@ class PointerDispatcher {
  private:
   struct Pointer {
     bool down = false;
-    Ref<GameObject> pressed;
+    Ref<GameObject> hit;      // under the pointer at the down
+    Ref<GameObject> pressed;  // took the down
     Vec2 last;
   };
   std::map<int, Pointer> pointers_;

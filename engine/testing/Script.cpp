@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/input/InputSystem.h"
@@ -13,37 +14,49 @@ namespace {
 
 using Op = ScriptStep::Op;
 
-enum class Operand { None, Path, Word };
-
 struct Command {
   std::string_view name;
   Op op;
-  Operand operand;     // before the numbers
+  bool named;          // a path or name before the numbers: one word, quoted if it has blanks
   size_t minNumbers;
   size_t maxNumbers;
   std::string_view usage;
 };
 
 constexpr std::array kCommands{
-    Command{"scene", Op::Scene, Operand::Word, 0, 0, "scene NAME"},
-    Command{"tap", Op::Tap, Operand::None, 2, 2, "tap X Y"},
-    Command{"tap-object", Op::TapObject, Operand::Path, 0, 0, "tap-object PATH"},
-    Command{"press", Op::Press, Operand::None, 2, 2, "press X Y"},
-    Command{"move", Op::Move, Operand::None, 2, 2, "move X Y"},
-    Command{"release", Op::Release, Operand::None, 0, 0, "release"},
-    Command{"drag", Op::Drag, Operand::None, 4, 5, "drag X1 Y1 X2 Y2 [FRAMES]"},
-    Command{"drag-object", Op::DragObject, Operand::Path, 2, 3, "drag-object PATH X Y [FRAMES]"},
-    Command{"wait", Op::Wait, Operand::None, 1, 1, "wait SECONDS"},
-    Command{"frames", Op::Frames, Operand::None, 1, 1, "frames N"},
-    Command{"key", Op::Key, Operand::Word, 0, 0, "key NAME"},
-    Command{"screenshot", Op::Screenshot, Operand::Word, 0, 0, "screenshot NAME"},
+    Command{"scene", Op::Scene, true, 0, 0, "scene NAME"},
+    Command{"tap", Op::Tap, false, 2, 2, "tap X Y"},
+    Command{"tap-object", Op::TapObject, true, 0, 0, "tap-object PATH"},
+    Command{"press", Op::Press, false, 2, 2, "press X Y"},
+    Command{"move", Op::Move, false, 2, 2, "move X Y"},
+    Command{"release", Op::Release, false, 0, 0, "release"},
+    Command{"drag", Op::Drag, false, 4, 5, "drag X1 Y1 X2 Y2 [FRAMES]"},
+    Command{"drag-object", Op::DragObject, true, 2, 3, "drag-object PATH X Y [FRAMES]"},
+    Command{"wait", Op::Wait, false, 1, 1, "wait SECONDS"},
+    Command{"frames", Op::Frames, false, 1, 1, "frames N"},
+    Command{"key", Op::Key, true, 0, 0, "key NAME"},
+    Command{"screenshot", Op::Screenshot, true, 0, 0, "screenshot NAME"},
 };
 
-std::vector<std::string> Split(std::string_view line) {
+// Words separated by blanks; a word in double quotes may contain blanks.
+std::vector<std::string> Split(std::string_view line, const std::function<void(const std::string&)>& fail) {
   std::vector<std::string> tokens;
-  std::istringstream in{std::string(line)};
-  for (std::string t; in >> t;) tokens.push_back(t);
-  return tokens;
+  size_t i = 0;
+  while (true) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i == line.size()) return tokens;
+    if (line[i] == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) fail("missing closing quote");
+      tokens.emplace_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      size_t end = line.find_first_of(" \t", i);
+      if (end == std::string_view::npos) end = line.size();
+      tokens.emplace_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
 }
 
 bool ParseNumber(const std::string& token, float& out) {
@@ -63,7 +76,7 @@ class LineParser {
   }
 
   ScriptStep Parse(std::string_view source) {
-    std::vector<std::string> tokens = Split(source);
+    std::vector<std::string> tokens = Split(source, [this](const std::string& what) { Fail(what); });
     const Command* command = nullptr;
     for (auto& c : kCommands)
       if (c.name == tokens[0]) command = &c;
@@ -92,18 +105,10 @@ class LineParser {
 
   // Reads the path or word in front of the numbers; returns where the numbers start.
   size_t ReadOperand(const Command& command, const std::vector<std::string>& args, std::string& out) const {
-    if (command.operand == Operand::None) return 0;
+    if (!command.named) return 0;
     if (args.empty()) Fail("missing argument; usage: " + std::string(command.usage));
-    if (command.operand == Operand::Word) {
-      out = args[0];
-      return 1;
-    }
-    // A path may contain spaces: it is everything before the trailing numbers.
-    size_t end = args.size();
-    float ignored = 0;
-    while (end > 1 && args.size() - end < command.maxNumbers && ParseNumber(args[end - 1], ignored)) --end;
-    for (size_t i = 0; i < end; ++i) out += (i ? " " : "") + args[i];
-    return end;
+    out = args[0];
+    return 1;
   }
 
   void Check(const ScriptStep& step) const {

@@ -1,8 +1,8 @@
 #pragma once
 // Scripted runs of the test driver: a text file, one command a line, blank
 // lines and lines starting with '#' ignored. Coordinates are canvas units
-// (1080 x 1920, y down); PATH is an object path from a root ("Canvas/Button",
-// spaces allowed).
+// (1080 x 1920, y down); PATH is an object path from a root ("Canvas/Button";
+// in double quotes when it contains blanks: "Canvas/Item 1").
 //
 //   scene NAME                      load a scene and run its first frame
 //   tap X Y                         press and release at a point
