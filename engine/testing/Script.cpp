@@ -91,7 +91,8 @@ class LineParser {
       step.numbers.push_back(v);
     }
     if (step.numbers.size() < command->minNumbers || step.numbers.size() > command->maxNumbers)
-      Fail("wrong number of arguments; usage: " + std::string(command->usage));
+      Fail("wrong number of arguments; usage: " + std::string(command->usage) +
+           (command->named ? " (a name with blanks goes in double quotes)" : ""));
     Check(step);
     return step;
   }
