@@ -1,10 +1,12 @@
 #include "engine/core/Engine.h"
 
-#include <SDL.h>
-
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/ResourceStore.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,7 @@ Engine::Engine(std::filesystem::path contentFolder)
   if (gEngine) throw std::logic_error("only one Engine may exist at a time");
   gEngine = this;
   ResourceStore::SetRoot(content_ / "Resources");
+  TemplateLibrary::Clear();  // templates belong to the content folder
 }
 
 Engine::~Engine() {
@@ -43,19 +46,18 @@ void Engine::Step(float deltaTime) {
 }
 
 void Engine::Run() {
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  auto next = last;
   while (!quit_) {
-    const double frameSeconds = 1.0 / std::max(1, targetFrameRate_);
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = (now - last) / frequency;
-    if (elapsed < frameSeconds) {
-      // Sleep most of the remaining time; the renderer's vertical sync
-      // (when present) paces the rest.
-      double remainingMs = (frameSeconds - elapsed) * 1000.0;
-      if (remainingMs > 1.0) SDL_Delay(static_cast<Uint32>(remainingMs - 0.5));
-      continue;
-    }
+    const auto frame = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate_)));
+    next += frame;
+    auto now = Clock::now();
+    if (next < now - frame) next = now;  // fell behind: do not try to catch up
+    std::this_thread::sleep_until(next);
+    now = Clock::now();
+    double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
     // Long stalls (a window drag, a breakpoint) do not turn into one huge step.
     Step(static_cast<float>(std::min(elapsed, 0.1)));

@@ -95,7 +95,9 @@ std::string Storage::ReadText(std::string_view name) const {
 void Storage::WriteText(std::string_view name, std::string_view text) const {
   auto target = PathOf(name);
   static thread_local std::mt19937 rng{std::random_device{}()};
-  auto temp = folder_ / ("." + std::string(name) + ".tmp-" + std::to_string(rng() % 1000000));
+  std::string tempName(".");
+  tempName.append(name).append(".tmp-").append(std::to_string(rng() % 1000000));
+  auto temp = folder_ / tempName;
 
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw StorageError("can't create " + temp.string() + ": " + ErrnoText());

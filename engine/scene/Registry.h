@@ -177,3 +177,6 @@ bool RegisterEnum(const std::string& name, std::vector<std::pair<std::string, E>
 }
 
 }  // namespace engine
+
+// Registering needs the field kinds; including either header gives both.
+#include "engine/scene/FieldTraits.h"

@@ -26,7 +26,7 @@ class TableTest : public ::testing::Test {
   TableTest() {
     engine::log::SetConsoleEnabled(false);
     std::filesystem::create_directories(resources_.Path() / "Data");
-    engine::ResourceStore::SetRoot(resources_.Path());
+    UseTestResources();
     game::CsvCache::ResetForTesting();
   }
 
@@ -36,6 +36,7 @@ class TableTest : public ::testing::Test {
   }
 
   static void UseGameContent() { engine::ResourceStore::SetRoot(TEST_CONTENT_DIR "/Resources"); }
+  void UseTestResources() const { engine::ResourceStore::SetRoot(resources_.Path()); }
 
   // The built-in table resource "Data/<name>".
   void WriteResource(const std::string& name, std::string_view text) const {

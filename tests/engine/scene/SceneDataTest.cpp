@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/PersistentCall.h"
+#include "engine/scene/SceneData.h"
+#include "engine/scene/Template.h"
+#include "support/StepUntil.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::SceneData;
+using engine::SceneDataError;
+
+enum class Mood { Calm = 0, Tense = 1 };
+enum class Parts : int { None = 0, Nav = 1, Items = 2, Menu = 4 };
+
+struct Condition {
+  std::string EventCondition;
+  bool IsActive = false;
+  engine::Ref<GameObject> Target;
+};
+
+// A component with one field of every kind scene data supports.
+class Probe : public engine::Component {
+ public:
+  int Count = 0;
+  float Speed = 0;
+  std::string Label;
+  bool Flag = false;
+  engine::Color Tint;
+  engine::Vec2 Offset;
+  Mood mood = Mood::Calm;
+  Parts parts = Parts::None;
+  std::vector<int> Values;
+  std::vector<Condition> Conditions;
+  engine::Ref<GameObject> Other;
+  engine::Ref<Probe> Peer;
+  engine::Signal<> onPoke;
+  engine::Template Spawn;
+
+  std::vector<std::string> received;
+  void Poke() { received.push_back("poke"); }
+  void Say(std::string s) { received.push_back(s); }
+  void Take(int v) { received.push_back(std::to_string(v)); }
+};
+
+const bool registered = [] {
+  engine::RegisterEnum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Tense", Mood::Tense}});
+  engine::RegisterEnum<Parts>("Parts", {{"Nav", Parts::Nav}, {"Items", Parts::Items}, {"Menu", Parts::Menu}}, true);
+  engine::RegisterRecord<Condition>("Condition", [](auto& t) {
+    t.Field("EventCondition", &Condition::EventCondition);
+    t.Field("IsActive", &Condition::IsActive);
+    t.Field("Target", &Condition::Target);
+  });
+  return engine::RegisterComponent<Probe>("Probe", [](engine::ComponentType<Probe>& t) {
+    t.Field("Count", &Probe::Count);
+    t.Field("Speed", &Probe::Speed);
+    t.Field("Label", &Probe::Label);
+    t.Field("Flag", &Probe::Flag);
+    t.Field("Tint", &Probe::Tint);
+    t.Field("Offset", &Probe::Offset);
+    t.Field("Mood", &Probe::mood);
+    t.Field("Parts", &Probe::parts);
+    t.Field("Values", &Probe::Values);
+    t.Field("Conditions", &Probe::Conditions);
+    t.Field("Other", &Probe::Other);
+    t.Field("Peer", &Probe::Peer);
+    t.Field("onPoke", &Probe::onPoke);
+    t.Field("Spawn", &Probe::Spawn);
+    t.Method("Poke", &Probe::Poke);
+    t.Method("Say", &Probe::Say);
+    t.Method("Take", &Probe::Take);
+  });
+}();
+
+class SceneDataTest : public ::testing::Test {
+ protected:
+  testing_support::TempFolder data;
+  engine::Engine engine{TEST_FIXTURE_DIR "/scenes"};
+};
+
+const char* kRoom = R"({ "objects": [
+  { "name": "Room", "layer": 3, "rect": { "stretch": true },
+    "components": [ { "type": "Probe", "Count": 7, "Speed": 0.5, "Label": "鍵", "Flag": true,
+                      "Tint": "#ff000080", "Offset": [1, 2], "Mood": "Tense", "Parts": ["Nav", "Menu"],
+                      "Values": [1, 2, 3],
+                      "Conditions": [ { "EventCondition": "e1 !e2", "IsActive": true, "Target": "Room/Lamp" } ],
+                      "Other": "Room/Lamp", "Peer": "Room/Lamp",
+                      "onPoke": [ { "target": "Room/Lamp", "component": "Probe", "method": "Say", "arg": "hi" },
+                                  { "target": "Room/Lamp", "component": "Probe", "method": "Poke" } ] } ],
+    "children": [ { "name": "Lamp", "active": false, "components": [ { "type": "Probe" } ] } ] } ] })";
+
+TEST_F(SceneDataTest, ReadsEveryFieldKindAndResolvesReferences) {
+  auto scene = SceneData::ParseScene(nlohmann::json::parse(kRoom), "Room.json");
+  ASSERT_EQ(scene.roots.size(), 1u);
+  GameObject& room = *scene.roots[0];
+  GameObject* lamp = room.Find("Lamp");
+  auto* p = room.GetComponent<Probe>();
+  ASSERT_TRUE(p && lamp);
+  EXPECT_EQ(room.layer, 3);
+  EXPECT_EQ(room.rect.anchorMax, (engine::Vec2{1, 1}));
+  EXPECT_FALSE(lamp->activeSelf());
+  EXPECT_EQ(p->Count, 7);
+  EXPECT_FLOAT_EQ(p->Speed, 0.5f);
+  EXPECT_EQ(p->Label, "鍵");
+  EXPECT_TRUE(p->Flag);
+  EXPECT_NEAR(p->Tint.a, 128 / 255.f, 1e-6);
+  EXPECT_EQ(p->Offset, (engine::Vec2{1, 2}));
+  EXPECT_EQ(p->mood, Mood::Tense);
+  EXPECT_EQ(static_cast<int>(p->parts), 5);
+  EXPECT_EQ(p->Values, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(p->Conditions.size(), 1u);
+  EXPECT_EQ(p->Conditions[0].EventCondition, "e1 !e2");
+  EXPECT_EQ(p->Conditions[0].Target.get(), lamp);
+  EXPECT_EQ(p->Other.get(), lamp);
+  EXPECT_EQ(p->Peer.get(), lamp->GetComponent<Probe>());
+
+  p->onPoke.Invoke();
+  EXPECT_EQ(lamp->GetComponent<Probe>()->received, (std::vector<std::string>{"hi", "poke"}));
+}
+
+TEST_F(SceneDataTest, ErrorsNameFileObjectPathAndField) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}]})",
+       "Bad.json: A/B: components: unknown component type \"Nope\""},
+      {R"({"objects":[{"name":"A","components":[{"type":"Probe","Cuont":1}]}]})", "Bad.json: A: Probe.Cuont: unknown field"},
+      {R"({"objects":[{"name":"A","components":[{"type":"Probe","Count":"x"}]}]})",
+       "Bad.json: A: Probe.Count: expected an integer, got a string"},
+      {R"({"objects":[{"name":"A","components":[{"type":"Probe","Other":"A/Gone"}]}]})",
+       "Bad.json: A: Probe.Other: no object at path \"A/Gone\" in this file"},
+      {R"({"objects":[{"name":"A","components":[{"type":"Probe","Mood":"Angry"}]}]})",
+       "Bad.json: A: Probe.Mood: \"Angry\" is not a value of Mood"},
+      {R"({"objects":[{"name":"A","components":[{"type":"Probe","Conditions":[{"IsActive":1}]}]}]})",
+       "Bad.json: A: Probe.Conditions[0].IsActive: expected true or false, got a number"},
+      {R"({"objects":[{"name":"A","components":[{"type":"Probe","onPoke":[{"target":"A","component":"Probe","method":"Fly"}]}]}]})",
+       "Bad.json: A: Probe.onPoke[0]: Probe has no operation \"Fly\""},
+      {R"({"objects":[{"name":"A","components":[{"type":"Probe","Spawn":"Prefabs/Missing"}]}]})",
+       "Bad.json: A: Probe.Spawn: template not loaded: Prefabs/Missing: template not found in the resources"},
+  };
+  for (const Case& c : cases) {
+    try {
+      SceneData::ParseScene(nlohmann::json::parse(c.json), "Bad.json");
+      ADD_FAILURE() << "loaded: " << c.json;
+    } catch (const SceneDataError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST_F(SceneDataTest, InstantiatedTemplateHasItsInnerReferencesRemapped) {
+  auto tmpl = engine::TemplateLibrary::Get("Prefabs/Pair");
+  GameObject* a = engine.world().Instantiate(*tmpl);
+  GameObject* b = engine.world().Instantiate(*tmpl);
+  auto* pa = a->GetComponent<Probe>();
+  auto* pb = b->GetComponent<Probe>();
+  ASSERT_TRUE(pa && pb);
+  EXPECT_EQ(pa->Other.get(), a->Find("Child"));
+  EXPECT_EQ(pb->Other.get(), b->Find("Child"));
+  EXPECT_EQ(pb->Peer.get(), b->Find("Child")->GetComponent<Probe>());
+  pb->onPoke.Invoke();
+  EXPECT_TRUE(pa->Peer->received.empty());
+  EXPECT_EQ(pb->Peer->received, (std::vector<std::string>{"42"}));
+  // The template itself is untouched and outside the world.
+  EXPECT_EQ(tmpl->world(), nullptr);
+}
+
+TEST_F(SceneDataTest, SceneLoadDestroysAllButSurvivorsAtTheEndOfTheFrame) {
+  engine.scenes().LoadScene("First");
+  engine.Step(1 / 60.f);
+  GameObject* keeper = engine.world().CreateObject("Keeper");
+  keeper->DontDestroyOnLoad();
+  engine::Ref<GameObject> old(engine.world().Find("FirstRoot"));
+  ASSERT_TRUE(old);
+  engine.scenes().LoadScene("Second");
+  EXPECT_TRUE(old);  // still there until the end of the frame
+  engine.Step(1 / 60.f);
+  EXPECT_FALSE(old);
+  EXPECT_NE(engine.world().Find("Keeper"), nullptr);
+  EXPECT_NE(engine.world().Find("SecondRoot"), nullptr);
+  EXPECT_EQ(engine.scenes().ActiveSceneName(), "Second");
+  EXPECT_THROW(engine.scenes().LoadScene("NoSuchScene"), SceneDataError);
+}
+
+TEST_F(SceneDataTest, BackgroundLoadReportsProgressAndHoldsActivation) {
+  auto op = engine.scenes().LoadSceneAsync("Second");
+  op->allowSceneActivation = false;
+  std::vector<float> seen;
+  ASSERT_TRUE(testing_support::StepUntil(engine, [&] {
+    seen.push_back(op->progress());
+    return op->progress() >= 0.9f;
+  }));
+  for (int i = 0; i < 10; ++i) engine.Step(1 / 60.f);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(engine.world().Find("SecondRoot"), nullptr);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+
+  op->allowSceneActivation = true;
+  engine.Step(1 / 60.f);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 1.f);
+  EXPECT_NE(engine.world().Find("SecondRoot"), nullptr);
+}
+
+}  // namespace
