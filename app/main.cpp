@@ -1,6 +1,8 @@
 // The game executable: a window on the first scene, or a headless scripted
 // run (see Options.h and the README's "Script mode").
 
+#include <SDL.h>
+
 #include <iostream>
 
 #include "Options.h"
@@ -22,5 +24,7 @@ int main(int argc, char** argv) {
   }
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
-  return options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+  int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+  SDL_Quit();
+  return code;
 }

@@ -75,6 +75,14 @@ class Driver {
     if (T* c = Get(path).GetComponent<T>()) return *c;
     throw DriverError("object \"" + path + "\" has no component of the requested type");
   }
+  // The first component of type T in the world, inactive objects included
+  // (roots in order, each depth-first); nullptr when there is none.
+  template <class T>
+  T* FindComponent() {
+    for (auto& root : world().Roots())
+      if (T* c = root->GetComponentInChildren<T>(true)) return c;
+    return nullptr;
+  }
   // The text shown on the object, or else on the first of its active
   // descendants that shows one (see TextReaders.h).
   std::string TextOf(const std::string& path);

@@ -78,6 +78,7 @@ TEST_F(DriverRun, TapsAButtonByItsPathAndReadsItsLabel) {
   EXPECT_EQ(d.TextOf("Canvas/Button"), "idle");  // the label under the button
   d.TapObject("Canvas/Button");
   EXPECT_EQ(d.Get<TestButton>("Canvas/Button").clicks, 1);
+  EXPECT_EQ(d.FindComponent<TestButton>(), &d.Get<TestButton>("Canvas/Button"));
   EXPECT_EQ(d.TextOf("Canvas/Button/Label"), "clicked 1");
   d.Tap({540, 1500});  // beside the button
   EXPECT_EQ(d.Get<TestButton>("Canvas/Button").clicks, 1);
