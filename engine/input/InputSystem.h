@@ -37,8 +37,6 @@ class InputSystem : public EngineSystem {
   // during BeginFrame; an exception from one is logged.
   Action<const std::string&> onKeyDown;
 
-  const PointerDispatcher& Pointers() const { return pointers_; }
-
  private:
   struct Key {
     std::string name;

@@ -32,11 +32,6 @@ void Deliver(Component* component, const char* event, Call call) {
 
 }  // namespace
 
-GameObject* PointerDispatcher::Pressed(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it != pointers_.end() && it->second.down ? it->second.pressed.get() : nullptr;
-}
-
 void PointerDispatcher::Handle(World& world, const PointerInput& input, const CanvasViewport& viewport) {
   Pointer& p = pointers_[input.pointerId];
   PointerEventData e;

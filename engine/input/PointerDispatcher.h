@@ -30,9 +30,6 @@ class PointerDispatcher {
  public:
   void Handle(World& world, const PointerInput& input, const CanvasViewport& viewport);
 
-  // The object that took the pointer's down, while it is held.
-  GameObject* Pressed(int pointerId) const;
-
  private:
   struct Pointer {
     bool down = false;
