@@ -47,12 +47,14 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
       raw->progress_ = 0.6f;
       if (preloader)
         preloader(raw->scene_.assets, [raw](float p) { raw->progress_ = 0.6f + 0.3f * std::min(1.f, std::max(0.f, p)); });
+      // Built before 0.9 is shown, so 0.9 always means "ready to activate".
+      raw->built_ = true;
       raw->progress_ = 0.9f;
     } catch (const std::exception& e) {
       raw->error_ = e.what();
       raw->failed_ = true;
+      raw->built_ = true;
     }
-    raw->built_ = true;
   });
   loads_.push_back(op);
   return op;

@@ -16,6 +16,14 @@ class Graphic : public Component, public IRaycastTarget {
  public:
   Color color = Color::White();
   bool raycastTarget = true;
+  // Multiplies `color` when drawn; widgets set it for their visual states
+  // (pressed, disabled, check mark off). Not scene data.
+  Color tint = Color::White();
+
+  // color x tint, its alpha multiplied by `alpha`: what is drawn.
+  Color DrawColor(float alpha) const {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+  }
 
   // Draws into the frame being built. `alpha` is the product of the group
   // opacities above this object.

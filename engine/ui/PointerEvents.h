@@ -37,6 +37,16 @@ struct IPointerClickHandler {
   virtual ~IPointerClickHandler() = default;
   virtual void OnPointerClick(const PointerEventData& e) = 0;
 };
+// The pointer moved onto or off the object (a mouse hovering; touch
+// screens send neither).
+struct IPointerEnterHandler {
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEventData& e) = 0;
+};
+struct IPointerExitHandler {
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEventData& e) = 0;
+};
 struct IDragHandler {
   virtual ~IDragHandler() = default;
   virtual void OnDrag(const PointerEventData& e) = 0;

@@ -17,7 +17,7 @@ std::int64_t NumberOf(const Chapter& chapter) {
 
 }  // namespace
 
-const PropertySet& Chapter::Properties() const {
+const PropertySet& Chapter::Properties() {
   static const PropertySet properties{
       {"Number", &Chapter::Number}, {"Title", &Chapter::Title}, {"Open", &Chapter::Open}, {"Clear", &Chapter::Clear}};
   return properties;

@@ -14,7 +14,7 @@ struct Chapter : CsvEntity {
   bool Open = false;
   bool Clear = false;
 
-  const PropertySet& Properties() const override;
+  static const PropertySet& Properties();
 };
 
 class ChapterCsv : public CsvBase<Chapter> {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-const PropertySet& CharacterText::Properties() const {
+const PropertySet& CharacterText::Properties() {
   static const PropertySet properties{{"Group", &CharacterText::Group}, {"Text", &CharacterText::Text}};
   return properties;
 }

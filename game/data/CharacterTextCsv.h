@@ -13,7 +13,7 @@ struct CharacterText : CsvEntity {
   std::string Group;
   std::string Text;
 
-  const PropertySet& Properties() const override;
+  static const PropertySet& Properties();
 };
 
 class CharacterTextCsv : public CsvBase<CharacterText> {

@@ -26,8 +26,19 @@ namespace game {
 
 class CsvCache;  // creates the tables; concrete tables befriend it
 
+// Exact id equality. Ids of one table mostly share a prefix and differ at
+// the end ("e1001", "e1002"), so comparing from the end rejects a
+// different id at its first character; lookups scan whole tables.
+inline bool SameId(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.rbegin(), a.rend(), b.rbegin());
+}
+
+// T derives from CsvEntity, can be created empty and lists its properties in
+// a static `const PropertySet& Properties()`.
 template <class T>
-  requires std::derived_from<T, CsvEntity> && std::default_initializable<T>
+  requires std::derived_from<T, CsvEntity> && std::default_initializable<T> && requires {
+    { T::Properties() } -> std::same_as<const PropertySet&>;
+  }
 class CsvBase {
  public:
   using Record = std::shared_ptr<T>;
@@ -45,18 +56,18 @@ class CsvBase {
 
   // The first record with this id, or nullptr.
   Record GetById(std::string_view id) const {
-    return FirstWhere([id](const T& record) { return record.Id == id; });
+    return FirstWhere([id](const T& record) { return SameId(record.Id, id); });
   }
 
   // Removes the last record with this id, if any (one record only).
   void DeleteById(std::string_view id) {
-    auto last = std::find_if(masters_.rbegin(), masters_.rend(), [id](const Record& r) { return r->Id == id; });
+    auto last = std::find_if(masters_.rbegin(), masters_.rend(), [id](const Record& r) { return SameId(r->Id, id); });
     if (last != masters_.rend()) masters_.erase(std::next(last).base());
   }
 
   // Removes every record with this id.
   CsvBase& DeleteAll(std::string_view id) {
-    std::erase_if(masters_, [id](const Record& r) { return r->Id == id; });
+    std::erase_if(masters_, [id](const Record& r) { return SameId(r->Id, id); });
     return *this;
   }
 
@@ -98,40 +109,39 @@ class CsvBase {
   }
 
  private:
-  static const PropertySet& RecordProperties() { return T().Properties(); }
-
   // Replaces header and records only once the whole text has parsed.
   void Parse(std::string_view text, const std::string& source) {
     CsvText csv(text, source);
+    const std::vector<CsvColumn> columns = T::Properties().Bind(csv.Header());
     Records records;
-    csv.ForEachRecord([&records](const CsvEntity::Fields& fields) {
+    csv.ForEachRecord([&](const std::vector<std::string_view>& fields) {
       auto record = std::make_shared<T>();
-      record->Load(fields);
+      record->Load(columns, fields);
       records.push_back(std::move(record));
     });
-    if (!records.empty()) WarnAboutUnknownColumns(csv);
+    if (!records.empty()) WarnAboutUnknownColumns(csv.Source(), columns);
     headerElements_ = csv.Header();
     masters_ = std::move(records);
   }
 
-  static void WarnAboutUnknownColumns(const CsvText& csv) {
-    for (const std::string& name : csv.Header())
-      if (!RecordProperties().Find(name))
-        engine::log::Warning(csv.Source() + ": the column \"" + name + "\" names no property; its values are ignored");
+  static void WarnAboutUnknownColumns(const std::string& source, const std::vector<CsvColumn>& columns) {
+    for (const CsvColumn& column : columns)
+      if (!column.property)
+        engine::log::Warning(source + ": the column \"" + std::string(column.name) +
+                             "\" names no property; its values are ignored");
   }
 
   std::string ConvertToText() const {
-    std::vector<const Property*> columns;
-    for (const std::string& name : headerElements_) {
-      const Property* property = RecordProperties().Find(name);
-      if (!property) throw DataError("can't save " + fileName_ + ": the column \"" + name + "\" names no property");
-      columns.push_back(property);
-    }
+    const std::vector<CsvColumn> columns = T::Properties().Bind(headerElements_);
+    for (const CsvColumn& column : columns)
+      if (!column.property)
+        throw DataError("can't save " + fileName_ + ": the column \"" + std::string(column.name) +
+                        "\" names no property");
     std::string text;
     for (size_t i = 0; i < headerElements_.size(); ++i) text += (i > 0 ? "," : "") + headerElements_[i];
     for (const Record& record : masters_) {
       text += '\n';
-      for (size_t i = 0; i < columns.size(); ++i) text += (i > 0 ? "," : "") + columns[i]->Get(*record);
+      for (size_t i = 0; i < columns.size(); ++i) text += (i > 0 ? "," : "") + columns[i].property->Get(*record);
     }
     return text;
   }

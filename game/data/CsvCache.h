@@ -28,9 +28,9 @@ class CsvCache {
     return *table;
   }
 
-  // For tests only: forgets every table, so the next GetCsv of each loads it
-  // afresh from the current folders. References to tables obtained before
-  // dangle afterwards.
+  // For tests and benchmarks only: forgets every table, so the next GetCsv
+  // of each loads it afresh from the current folders. References to tables
+  // obtained before dangle afterwards.
   static void ResetForTesting();
 
  private:

@@ -6,25 +6,18 @@
 
 namespace game {
 
-const PropertySet& CsvEntity::Properties() const {
-  static const PropertySet properties{};
-  return properties;
-}
-
-void CsvEntity::Load(const Fields& fields) {
-  for (const auto& [key, value] : fields) SetField(key, value);
-}
-
-void CsvEntity::SetField(std::string_view key, std::string_view value) {
-  const Property* property = Properties().Find(key);
-  if (!property) {
-    engine::log::Warning(std::string(key) + "\tが定義されていません");
-    return;
-  }
-  try {
-    property->Set(*this, value);
-  } catch (const DataError& error) {
-    throw DataError("column " + std::string(key) + ": " + error.what());
+void CsvEntity::Load(std::span<const CsvColumn> columns, std::span<const std::string_view> values) {
+  for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+    const CsvColumn& column = columns[i];
+    if (!column.property) {
+      engine::log::Warning(std::string(column.name) + "\tが定義されていません");
+      continue;
+    }
+    try {
+      column.property->Set(*this, values[i]);
+    } catch (const DataError& error) {
+      throw DataError("column " + std::string(column.name) + ": " + error.what());
+    }
   }
 }
 

@@ -1,39 +1,31 @@
 #pragma once
 // Base of every table record: the text key Id plus the record type's named
-// properties (Property.h), set from a table line by column name.
+// properties (Property.h), set from a table line column by column.
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace game {
 
-class PropertySet;
+class Property;
+
+// A column of a table text bound to a record type: the header name and the
+// property it names, nullptr when it names none.
+struct CsvColumn {
+  std::string_view name;
+  const Property* property = nullptr;
+};
 
 class CsvEntity {
  public:
-  // Column name and field text of one table line, in column order.
-  using Fields = std::vector<std::pair<std::string_view, std::string_view>>;
-
-  CsvEntity() = default;
-  CsvEntity(const CsvEntity&) = default;
-  CsvEntity& operator=(const CsvEntity&) = default;
-  virtual ~CsvEntity() = default;
-
   std::string Id;
 
-  // The record type's properties; a record type overrides it to list its own.
-  virtual const PropertySet& Properties() const;
-
-  // Sets each field on the property of its column, in column order. A column
-  // that names no property logs "<column>\tが定義されていません" and is
-  // ignored. Throws DataError naming the column for a value that does not
+  // Sets each value on the property of its column, in column order. A
+  // column that names no property logs "<column>\tが定義されていません" and
+  // is skipped. Throws DataError naming the column for a value that does not
   // parse.
-  void Load(const Fields& fields);
-
- private:
-  void SetField(std::string_view key, std::string_view value);
+  void Load(std::span<const CsvColumn> columns, std::span<const std::string_view> values);
 };
 
 }  // namespace game

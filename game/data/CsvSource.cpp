@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"

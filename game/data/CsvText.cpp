@@ -11,26 +11,19 @@ namespace game {
 namespace {
 
 // UTF-8 forms of the Unicode white space characters beyond ASCII.
-constexpr std::array<std::string_view, 18> kWideWhiteSpace = {
-    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
-    "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F",
+constexpr std::array<std::string_view, 19> kWideWhiteSpace = {
+    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+    "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
 };
-constexpr std::string_view kIdeographicSpace = "\u3000";
 constexpr std::string_view kAsciiWhiteSpace = "\t\n\v\f\r ";
 
-size_t LeadingWhiteSpace(std::string_view text) {
-  if (!text.empty() && kAsciiWhiteSpace.find(text.front()) != std::string_view::npos) return 1;
-  if (text.starts_with(kIdeographicSpace)) return kIdeographicSpace.size();
+// The byte length of the white space character at the start or the end of
+// `text`; 0 when there is none.
+size_t WhiteSpaceAt(std::string_view text, bool atEnd) {
+  if (text.empty()) return 0;
+  if (kAsciiWhiteSpace.find(atEnd ? text.back() : text.front()) != std::string_view::npos) return 1;
   for (std::string_view space : kWideWhiteSpace)
-    if (text.starts_with(space)) return space.size();
-  return 0;
-}
-
-size_t TrailingWhiteSpace(std::string_view text) {
-  if (!text.empty() && kAsciiWhiteSpace.find(text.back()) != std::string_view::npos) return 1;
-  if (text.ends_with(kIdeographicSpace)) return kIdeographicSpace.size();
-  for (std::string_view space : kWideWhiteSpace)
-    if (text.ends_with(space)) return space.size();
+    if (atEnd ? text.ends_with(space) : text.starts_with(space)) return space.size();
   return 0;
 }
 
@@ -38,8 +31,10 @@ std::string Normalise(std::string_view text) {
   std::string_view trimmed = TrimWhiteSpace(text);
   std::string normalised;
   normalised.reserve(trimmed.size() + 1);
-  for (char c : trimmed)
-    if (c != '\r') normalised += c;
+  ForEachPiece(trimmed, '\r', [&](std::string_view piece) {
+    normalised += piece;
+    return true;
+  });
   normalised += '\n';
   return normalised;
 }
@@ -54,8 +49,8 @@ std::string FirstRepeated(const std::vector<std::string>& names) {
 }  // namespace
 
 std::string_view TrimWhiteSpace(std::string_view text) {
-  while (size_t n = LeadingWhiteSpace(text)) text.remove_prefix(n);
-  while (size_t n = TrailingWhiteSpace(text)) text.remove_suffix(n);
+  while (size_t n = WhiteSpaceAt(text, false)) text.remove_prefix(n);
+  while (size_t n = WhiteSpaceAt(text, true)) text.remove_suffix(n);
   return text;
 }
 
@@ -68,24 +63,21 @@ CsvText::CsvText(std::string_view text, std::string source)
   repeatedColumn_ = FirstRepeated(header_);
 }
 
-void CsvText::ForEachRecord(const std::function<void(const CsvEntity::Fields&)>& onRecord) const {
-  std::vector<std::string_view> values;
-  CsvEntity::Fields fields;
+void CsvText::ForEachRecord(const std::function<void(const std::vector<std::string_view>& fields)>& onRecord) const {
+  std::vector<std::string_view> fields;
   int lineNumber = 1;
   int skipped = 0;
   ForEachPiece(body_, '\n', [&](std::string_view line) {
     ++lineNumber;
-    SplitInto(line, ',', values);
-    if (values.size() == 1) return true;
-    if (values.size() != header_.size()) {
+    SplitInto(line, ',', fields);
+    if (fields.size() == 1) return true;
+    if (fields.size() != header_.size()) {
       engine::log::Warning("can't load: " + std::string(line));
       ++skipped;
       return true;
     }
     auto where = [&] { return source_ + ", line " + std::to_string(lineNumber) + ": "; };
     if (!repeatedColumn_.empty()) throw DataError(where() + "the header names the column " + repeatedColumn_ + " twice");
-    fields.clear();
-    for (size_t i = 0; i < values.size(); ++i) fields.emplace_back(header_[i], values[i]);
     try {
       onRecord(fields);
     } catch (const DataError& error) {

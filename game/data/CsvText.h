@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/CsvEntity.h"
 
 namespace game {
 
@@ -29,7 +28,7 @@ class CsvText {
   // and skipped. Throws DataError naming the source and line when the header
   // names a column twice (at the first line with the header's field count)
   // or when `onRecord` throws DataError.
-  void ForEachRecord(const std::function<void(const CsvEntity::Fields&)>& onRecord) const;
+  void ForEachRecord(const std::function<void(const std::vector<std::string_view>& fields)>& onRecord) const;
 
  private:
   std::string text_;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-const PropertySet& Event::Properties() const {
+const PropertySet& Event::Properties() {
   static const PropertySet properties{
       {"IsDone", &Event::IsDone}, {"IsOpenHint", &Event::IsOpenHint}, {"IsOpenHint2", &Event::IsOpenHint2}};
   return properties;

@@ -13,7 +13,7 @@ struct Event : CsvEntity {
   bool IsOpenHint = false;
   bool IsOpenHint2 = false;
 
-  const PropertySet& Properties() const override;
+  static const PropertySet& Properties();
 };
 
 class EventCsv : public CsvBase<Event> {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-const PropertySet& EventData::Properties() const {
+const PropertySet& EventData::Properties() {
   static const PropertySet properties{
       {"EventId", &EventData::EventId},
       {"Trigger", &EventData::Trigger},

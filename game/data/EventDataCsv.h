@@ -24,7 +24,7 @@ struct EventData : CsvEntity {
   bool Sound = false;
   std::string SoundKey;
 
-  const PropertySet& Properties() const override;
+  static const PropertySet& Properties();
 };
 
 class EventDataCsv : public CsvBase<EventData> {

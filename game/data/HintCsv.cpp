@@ -4,7 +4,7 @@
 
 namespace game {
 
-const PropertySet& Hint::Properties() const {
+const PropertySet& Hint::Properties() {
   static const PropertySet properties{{"Hint1", &Hint::Hint1},
                                       {"Hint2", &Hint::Hint2},
                                       {"Hint1Image", &Hint::Hint1Image},

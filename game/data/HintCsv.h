@@ -14,7 +14,7 @@ struct Hint : CsvEntity {
   std::string Hint1Image;
   std::string Hint2Image;
 
-  const PropertySet& Properties() const override;
+  static const PropertySet& Properties();
 };
 
 class HintCsv : public CsvBase<Hint> {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-const PropertySet& Item::Properties() const {
+const PropertySet& Item::Properties() {
   static const PropertySet properties{{"Name", &Item::Name}, {"State", &Item::State}};
   return properties;
 }

@@ -11,7 +11,7 @@ struct Item : CsvEntity {
   std::string Name;
   int State = 0;
 
-  const PropertySet& Properties() const override;
+  static const PropertySet& Properties();
 };
 
 class ItemCsv : public CsvBase<Item> {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-const PropertySet& ItemData::Properties() const {
+const PropertySet& ItemData::Properties() {
   static const PropertySet properties{
       {"Name", &ItemData::Name}, {"Text", &ItemData::Text}, {"TextGroupId", &ItemData::TextGroupId}};
   return properties;

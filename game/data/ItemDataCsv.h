@@ -16,7 +16,7 @@ struct ItemData : CsvEntity {
   std::string Text;         // one line, shown when no text group is set
   std::string TextGroupId;  // a TextData group; wins over Text
 
-  const PropertySet& Properties() const override;
+  static const PropertySet& Properties();
 };
 
 class ItemDataCsv : public CsvBase<ItemData> {

@@ -1,9 +1,9 @@
 #pragma once
 // The named properties of a record type, through which tables set and read
 // records by column name. A record type lists its own properties once, in
-// declaration order, as name and member pair:
+// declaration order, as name and member pairs:
 //
-//   const PropertySet& Event::Properties() const {
+//   const PropertySet& Event::Properties() {
 //     static const PropertySet properties{{"IsDone", &Event::IsDone}, ...};
 //     return properties;
 //   }
@@ -20,19 +20,15 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/data/CsvEntity.h"
 #include "game/data/CsvValue.h"
 
 namespace game {
-
-class CsvEntity;
 
 template <class Value>
 concept CsvConvertible = requires(std::string_view text, Value& value) {
   csv_value::Parse(text, value);
 };
-
-// The readable name of a C++ type, for messages.
-std::string KindName(const std::type_info& type);
 
 class Property {
  public:
@@ -63,6 +59,9 @@ class PropertySet {
 
   // The property named exactly `name`, or nullptr.
   const Property* Find(std::string_view name) const;
+
+  // Each header name with the property it names, in header order.
+  std::vector<CsvColumn> Bind(const std::vector<std::string>& header) const;
 
  private:
   std::vector<Property> properties_;

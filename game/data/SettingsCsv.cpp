@@ -4,7 +4,7 @@
 
 namespace game {
 
-const PropertySet& Settings::Properties() const {
+const PropertySet& Settings::Properties() {
   static const PropertySet properties{{"SoundEffect", &Settings::SoundEffect},
                                       {"MusicVolume", &Settings::MusicVolume}};
   return properties;

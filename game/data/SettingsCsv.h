@@ -10,7 +10,7 @@ struct Settings : CsvEntity {
   bool SoundEffect = false;
   float MusicVolume = 0.0f;  // 0 to 1
 
-  const PropertySet& Properties() const override;
+  static const PropertySet& Properties();
 };
 
 class SettingsCsv : public CsvBase<game::Settings> {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-const PropertySet& TextData::Properties() const {
+const PropertySet& TextData::Properties() {
   static const PropertySet properties{
       {"Group", &TextData::Group}, {"Action", &TextData::Action}, {"Params", &TextData::Params}};
   return properties;

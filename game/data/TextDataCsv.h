@@ -14,7 +14,7 @@ struct TextData : CsvEntity {
   std::string Action;
   std::string Params;
 
-  const PropertySet& Properties() const override;
+  static const PropertySet& Properties();
 };
 
 class TextDataCsv : public CsvBase<TextData> {

@@ -12,6 +12,7 @@
 namespace game {
 namespace {
 
+// Empties itself when the controller is destroyed.
 engine::Ref<EventController>& LiveInstance() {
   static engine::Ref<EventController> instance;
   return instance;
@@ -32,10 +33,6 @@ void EventController::Awake() {
     return;
   }
   LiveInstance() = this;
-}
-
-void EventController::OnDestroy() {
-  if (Instance() == this) LiveInstance() = nullptr;
 }
 
 void EventController::Done(const std::string& eventId) {

@@ -12,8 +12,8 @@
 // without its "!") not done; the empty expression holds. "e1 !e2" holds once
 // e1 is done while e2 is not; "e1  e2" (two spaces) never holds.
 //
-// The first controller to wake in a scene becomes Instance(); another one
-// destroys its own scene object.
+// The first controller to wake in a scene becomes Instance() until it is
+// destroyed; another one destroys its own scene object.
 
 #include <functional>
 #include <memory>
@@ -79,7 +79,6 @@ class EventController : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   // Runs the rule unless it is absent or its event is done; its event is

@@ -33,11 +33,9 @@ TEST_F(CsvLoading, SkipsOneFieldLinesSilentlyAndWarnsAboutOtherFieldCounts) {
   const auto& table = KeyCsv::GetCsv();
   ASSERT_EQ(table.All().size(), 1u);
   EXPECT_EQ(table.All()[0]->Id, "key05");
-  auto warnings = log_.Messages(Level::Warning);
-  ASSERT_EQ(warnings.size(), 3u);
-  EXPECT_EQ(warnings[0], "can't load: key03,Key,extra");
-  EXPECT_EQ(warnings[1], "can't load: key04,Four,x");
-  EXPECT_THAT(warnings[2], HasSubstr("resource Data/Key: 2 line(s) skipped"));
+  EXPECT_THAT(log_.Messages(Level::Warning),
+              ElementsAre("can't load: key03,Key,extra", "can't load: key04,Four,x",
+                          HasSubstr("resource Data/Key: 2 line(s) skipped")));
 }
 
 TEST_F(CsvLoading, SingleColumnHeaderLoadsNoRecords) {
@@ -51,11 +49,9 @@ TEST_F(CsvLoading, FieldsAndColumnNamesAreTakenAsWritten) {
   const auto& table = KeyCsv::GetCsv();
   ASSERT_EQ(table.All().size(), 2u);
   EXPECT_EQ(table.All()[0]->Name, " Key");
-  auto warnings = log_.Messages(Level::Warning);
-  ASSERT_EQ(warnings.size(), 3u);
-  EXPECT_EQ(warnings[0], " Name\tが定義されていません");
-  EXPECT_EQ(warnings[1], " Name\tが定義されていません");
-  EXPECT_THAT(warnings[2], HasSubstr("resource Data/Key: the column \" Name\" names no property"));
+  EXPECT_THAT(log_.Messages(Level::Warning),
+              ElementsAre(" Name\tが定義されていません", " Name\tが定義されていません",
+                          HasSubstr("resource Data/Key: the column \" Name\" names no property")));
 }
 
 TEST_F(CsvLoading, ColumnsMayStandInAnyOrder) {
@@ -71,6 +67,8 @@ struct RejectedText {
   const char* text;
   const char* messagePart;
 };
+
+void PrintTo(const RejectedText& r, std::ostream* out) { *out << r.what; }
 
 class CsvRejected : public CsvLoading, public ::testing::WithParamInterface<RejectedText> {};
 

@@ -106,6 +106,8 @@ struct BrokenSave {
   const char* reason;
 };
 
+void PrintTo(const BrokenSave& b, std::ostream* out) { *out << b.what; }
+
 class BrokenSavedTable : public CsvTable, public ::testing::WithParamInterface<BrokenSave> {};
 
 // A saved file that can't be loaded would stop the game at every start: it is

@@ -12,17 +12,19 @@ namespace game_test {
 namespace {
 
 struct Conversion {
-  const char* column;
+  std::string column;
   const char* text;
   const char* written;  // the value as Save writes it
 };
+
+void PrintTo(const Conversion& c, std::ostream* out) { *out << c.column << " \"" << c.text << "\""; }
 
 class CsvConversion : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(CsvConversion, SetsThePropertyByItsKind) {
   Key key;
-  key.Load({{GetParam().column, GetParam().text}});
-  EXPECT_EQ(key.Properties().Find(GetParam().column)->Get(key), GetParam().written);
+  LoadColumns(key, {{GetParam().column, GetParam().text}});
+  EXPECT_EQ(Key::Properties().Find(GetParam().column)->Get(key), GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CsvConversion,
@@ -37,13 +39,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CsvConversion,
                                            Conversion{"Weight", "0.5", "0.5"}, Conversion{"Weight", "1", "1"},
                                            Conversion{"Weight", "-2.25", "-2.25"}, Conversion{"Weight", "1e3", "1000"},
                                            Conversion{"Ratio", "", "0"}, Conversion{"Ratio", "0.1", "0.1"},
-                                           Conversion{"Tags", "", ""}, Conversion{"Tags", "a//b/", "a//b/"}));
+                                           Conversion{"Tags", "", ""}, Conversion{"Tags", "a//b/", "a//b/"}),
+                         [](const auto& info) { return info.param.column + std::to_string(info.index); });
 
 TEST(CsvConversion, TextListSplitsAtEverySlashKeepingEmptyPieces) {
   Key key;
-  key.Load({{"Tags", "a//b/"}});
+  LoadColumns(key, {{"Tags", "a//b/"}});
   EXPECT_THAT(key.Tags, ::testing::ElementsAre("a", "", "b", ""));
-  key.Load({{"Tags", ""}});
+  LoadColumns(key, {{"Tags", ""}});
   EXPECT_TRUE(key.Tags.empty());
 }
 
@@ -55,7 +58,7 @@ TEST(CsvConversion, NumbersThatDoNotParseThrowNamingTheColumn) {
   for (const auto& [column, text] : bad) {
     Key key;
     try {
-      key.Load({{column, text}});
+      LoadColumns(key, {{column, text}});
       ADD_FAILURE() << column << " accepted '" << text << "'";
     } catch (const game::DataError& error) {
       EXPECT_THAT(error.what(), ::testing::HasSubstr(std::string("column ") + column + ": '" + text + "'"));
@@ -67,11 +70,11 @@ TEST(CsvConversion, KindWithoutConversionIsLoggedAndLeftUnset) {
   engine::log::Capture log;
   Key key;
   key.Unsupported = 5;
-  key.Load({{"Unsupported", "9"}, {"Name", "still set"}});
+  LoadColumns(key, {{"Unsupported", "9"}, {"Name", "still set"}});
   EXPECT_EQ(key.Unsupported, 5);
   EXPECT_EQ(key.Name, "still set");
   EXPECT_TRUE(log.Contains("Undefine:long"));
-  EXPECT_THROW(key.Properties().Find("Unsupported")->Get(key), game::DataError);
+  EXPECT_THROW(Key::Properties().Find("Unsupported")->Get(key), game::DataError);
 }
 
 TEST(CsvConversion, FloatsAreWrittenWithAtMostSevenSignificantDigits) {

@@ -4,7 +4,7 @@
 
 namespace game_test {
 
-const game::PropertySet& Key::Properties() const {
+const game::PropertySet& Key::Properties() {
   static const game::PropertySet properties{{"Name", &Key::Name},   {"Count", &Key::Count}, {"Flag", &Key::Flag},
                                             {"Weight", &Key::Weight}, {"Ratio", &Key::Ratio}, {"Tags", &Key::Tags},
                                             {"Unsupported", &Key::Unsupported}};
@@ -12,6 +12,16 @@ const game::PropertySet& Key::Properties() const {
 }
 
 KeyCsv::KeyCsv() : CsvBase("Key") {}
+
+void LoadColumns(Key& key, const std::vector<std::pair<std::string, std::string>>& columns) {
+  std::vector<std::string> header;
+  std::vector<std::string_view> fields;
+  for (const auto& [name, text] : columns) {
+    header.push_back(name);
+    fields.push_back(text);
+  }
+  key.Load(Key::Properties().Bind(header), fields);
+}
 
 KeyCsv& KeyCsv::GetCsv() { return game::CsvCache::GetCsv<KeyCsv>(); }
 

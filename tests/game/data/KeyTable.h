@@ -3,6 +3,7 @@
 // kind the store converts, plus one (long) that it does not.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/CsvBase.h"
@@ -18,7 +19,7 @@ struct Key : game::CsvEntity {
   std::vector<std::string> Tags;
   long Unsupported = 0;
 
-  const game::PropertySet& Properties() const override;
+  static const game::PropertySet& Properties();
 };
 
 // Table file "Key".
@@ -30,5 +31,8 @@ class KeyCsv : public game::CsvBase<Key> {
   friend class game::CsvCache;
   KeyCsv();
 };
+
+// Sets the record from column name and text pairs, as a table line would.
+void LoadColumns(Key& key, const std::vector<std::pair<std::string, std::string>>& columns);
 
 }  // namespace game_test

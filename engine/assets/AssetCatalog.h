@@ -1,0 +1,35 @@
+#pragma once
+// The catalog of addressable assets: content/Addressables/catalog.json maps
+// each address to its file, a resource path with extension (relative to
+// content/Resources/). The extension says what the file holds (".json": an
+// object template; the sprite loader's extensions: a sprite).
+//
+//   { "assets": { "RoomA_1": "Views/RoomA_1.json",
+//                 "hint_1":  "Sprites/Hints/hint_1.svg" } }
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class AssetCatalog {
+ public:
+  AssetCatalog() = default;
+
+  // Reads `folder`/catalog.json. A missing catalog is empty; a broken one is
+  // logged (naming the file and what is wrong) and empty.
+  static AssetCatalog Read(const std::filesystem::path& folder);
+
+  // The resource path of `address`, or nothing.
+  std::optional<std::string> FileOf(const std::string& address) const;
+  // Why the catalog is empty when it could not be read ("" otherwise).
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  std::map<std::string, std::string> files_;
+  std::string problem_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// Object templates as addressable assets: a JSON file holding one object.
+
+#include "engine/assets/AssetLoaders.h"
+#include "engine/scene/SceneData.h"
+#include "engine/scene/Template.h"
+
+namespace engine {
+
+static const bool registered =
+    AssetLoaders::Register<Template>("template", {".json"}, [](const std::filesystem::path& file, const std::string& resourcePath) {
+      Template t;
+      t.path = resourcePath;
+      t.root = SceneData::ParseTemplate(SceneData::ReadFile(file, resourcePath), resourcePath);
+      return t;
+    });
+
+}  // namespace engine

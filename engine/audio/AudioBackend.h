@@ -1,0 +1,45 @@
+#pragma once
+// What plays sounds: the sound device (SdlMixerBackend) or, in headless runs
+// and tests, a recorder (RecordingAudioBackend). A source is the voice of an
+// AudioSource component: it plays one clip of its own at a time, replaced by
+// its next Play, plus any number of one-shots that overlap it.
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class AudioClip;
+
+using AudioSourceId = std::uint32_t;
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+
+  // A new source; `label` (its object's path) names it in records and logs.
+  virtual AudioSourceId AddSource(const std::string& label, float volume) = 0;
+  // Stops the source's sounds and forgets it.
+  virtual void RemoveSource(AudioSourceId source) = 0;
+
+  // Starts `clip` from its beginning as the source's own sound, cutting off
+  // the one it played; its one-shots go on.
+  virtual void Play(AudioSourceId source, const AudioClip& clip, bool loop) = 0;
+  // Plays `clip` once over whatever the source plays, at the source's volume
+  // times `volumeScale`.
+  virtual void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) = 0;
+  // Stops the source's own sound and its one-shots.
+  virtual void Stop(AudioSourceId source) = 0;
+  // Takes effect at once on what the source plays (one-shots keep their scale).
+  virtual void SetVolume(AudioSourceId source, float volume) = 0;
+  // Whether the source's own sound is playing; one-shots do not count.
+  virtual bool IsPlaying(AudioSourceId source) const = 0;
+
+  // Gets `clip` ready to play without delay (decodes it ahead); optional.
+  virtual void Prepare(const AudioClip&) {}
+
+  // Called once per frame.
+  virtual void Update() {}
+};
+
+}  // namespace engine

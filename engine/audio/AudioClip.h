@@ -1,0 +1,54 @@
+#pragma once
+// Named sound clips: OGG Vorbis or WAV files under content/Resources/.
+// A clip is given by name ("riddle_tap" is Audio/riddle_tap.ogg or .wav) or
+// by resource path ("Music/title"); its name is the file name without folder
+// and extension. Clips are looked up once per file and shared; a clip whose
+// file is missing or unreadable is logged once and plays nothing.
+//
+// In scene data a clip field holds the name or path: "clip": "riddle_tap".
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/FieldTraits.h"
+
+namespace engine {
+
+struct AudioClipData {
+  std::string name;
+  std::string path;            // resource path without extension
+  std::filesystem::path file;  // empty when no readable file was found
+  double length = 0;           // seconds
+};
+
+class AudioClip {
+ public:
+  AudioClip() = default;  // no clip: plays silence
+
+  // `usedBy` (a file and field, say) is added to the message when the file
+  // is missing.
+  static AudioClip Load(std::string_view nameOrPath, std::string_view usedBy = {});
+
+  const std::string& name() const;
+  const std::string& path() const;
+  // The sound file; empty for no clip or a missing one.
+  const std::filesystem::path& file() const;
+  double length() const { return data_ ? data_->length : 0; }
+  // A clip with a readable file.
+  bool IsPlayable() const { return data_ && !data_->file.empty(); }
+  explicit operator bool() const { return data_ != nullptr; }
+  bool operator==(const AudioClip& other) const { return data_ == other.data_; }
+
+ private:
+  explicit AudioClip(std::shared_ptr<const AudioClipData> data) : data_(std::move(data)) {}
+  std::shared_ptr<const AudioClipData> data_;
+};
+
+template <>
+struct FieldTraits<AudioClip> : NoRemap {
+  static void Read(AudioClip& out, const nlohmann::json& j, LoadContext& ctx);
+};
+
+}  // namespace engine

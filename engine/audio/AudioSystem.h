@@ -1,0 +1,43 @@
+#pragma once
+// The engine's audio: owns the back end that AudioSource components play
+// through, and steps it once per frame.
+//
+//   engine.AddSystem<engine::AudioSystem>();                                   // device, or recorder when headless
+//   engine.AddSystem<engine::AudioSystem>(engine::AudioSystem::Output::Recording);  // tests, scripted runs
+//
+// Automatic output records without playing when SDL_AUDIODRIVER is "dummy";
+// otherwise it opens the sound device, and a machine without one runs
+// silently (recording) after one warning.
+
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class RecordingAudioBackend;
+
+class AudioSystem : public EngineSystem {
+ public:
+  enum class Output { Automatic, Device, Recording };
+
+  explicit AudioSystem(Output output = Output::Automatic);
+  // Plays through the given back end.
+  explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
+  ~AudioSystem() override;
+
+  // The audio system of the running engine, or nullptr.
+  static AudioSystem* Current();
+
+  AudioBackend& Backend() { return *backend_; }
+  // The recorder when sounds are recorded rather than played, else nullptr.
+  RecordingAudioBackend* Recorder() const;
+
+  void BeginFrame(Engine&) override { backend_->Update(); }
+
+ private:
+  std::unique_ptr<AudioBackend> backend_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Draws the UI of the world at the end of every frame: the graphics of the
+// active objects in draw order, each with the group opacity above it, on
+// the 1080 x 1920 reference canvas fitted into the output. A frame whose
+// draw list equals the last shown one is not drawn again (a still screen
+// costs next to nothing).
+//
+//   auto* render = engine.AddSystem<engine::RenderSystem>(engine::DisplayOptions{.title = "Game"});
+//   render->CaptureScreenshot("shot.png");
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Surface.h"
+#include "engine/render/Viewport.h"
+
+namespace engine {
+
+class SpriteCache;
+class TextCache;
+class FontLibrary;
+class DissolveMasks;
+
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(const DisplayOptions& options = {});
+  ~RenderSystem() override;
+
+  void EndFrame(Engine& engine) override;
+
+  Display& display() { return *display_; }
+  SpriteCache& sprites() { return *sprites_; }
+  TextCache& texts() { return *texts_; }
+
+  // Where the canvas lay in the output at the last frame.
+  const Viewport& viewport() const { return viewport_; }
+  // A point in window coordinates (pointer events) on the canvas.
+  Vec2 WindowToCanvas(Vec2 windowPoint) const;
+
+  // Frames actually drawn and shown so far.
+  std::uint64_t FramesDrawn() const { return framesDrawn_; }
+  // Draws the next frame even if it is unchanged.
+  void RequestRedraw() { redrawRequested_ = true; }
+
+  // The world as it is now, drawn into a new surface of `width` x `height`
+  // pixels (0: the output's size), the canvas fitted as on screen.
+  SurfacePtr Capture(int width = 0, int height = 0);
+  // Capture written as a PNG file; false (logged) when it cannot be written.
+  bool CaptureScreenshot(const std::filesystem::path& path, int width = 0, int height = 0);
+  // One pixel of a capture at the output's size.
+  Color ReadPixel(int x, int y);
+  static Color PixelAt(const SDL_Surface& surface, int x, int y);
+
+ private:
+  DrawList Build(const World& world, const Viewport& viewport);
+
+  std::unique_ptr<Display> display_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<DissolveMasks> masks_;
+  Viewport viewport_;
+  DrawList shown_;
+  bool redrawRequested_ = true;
+  std::uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace engine

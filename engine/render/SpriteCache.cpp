@@ -1,0 +1,156 @@
+#include "engine/render/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <regex>
+
+#include "engine/core/BackgroundWorker.h"
+#include "engine/core/Log.h"
+#include "engine/core/ResourceStore.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxRaster = 8192;
+
+bool IsSvg(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
+
+SDL_Point RasterSize(Vec2 pixelSize) {
+  auto side = [](float v) { return std::clamp(static_cast<int>(std::ceil(v)), 1, kMaxRaster); };
+  return {side(pixelSize.x), side(pixelSize.y)};
+}
+
+// A vector picture gets a new raster when it is drawn more than 10 % larger
+// or less than half as large as its current one. The raster keeps the
+// picture's aspect inside the requested box, so the closer side counts.
+bool NeedsNewRaster(const Texture& t, SDL_Point need) {
+  float ratio = std::min(static_cast<float>(need.x) / t.width(), static_cast<float>(need.y) / t.height());
+  return ratio > 1.1f || ratio < 0.5f;
+}
+
+// The width and height attributes of an SVG's root element, in its units
+// (the canvas units the pictures are drawn in); 0 x 0 when absent.
+Vec2 SvgDeclaredSize(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  static const std::regex width(R"(<svg[^>]*\swidth\s*=\s*["']([0-9.]+))"), height(R"(<svg[^>]*\sheight\s*=\s*["']([0-9.]+))");
+  std::smatch w, h;
+  if (!std::regex_search(head, w, width) || !std::regex_search(head, h, height)) return {};
+  return {std::stof(w[1]), std::stof(h[1])};
+}
+
+SurfacePtr Decode(const std::string& file, SDL_Point size, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SurfacePtr s(IsSvg(file) ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : IMG_Load_RW(rw, 0));
+  SDL_RWclose(rw);
+  if (!s) error = IMG_GetError();
+  return s;
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), shared_(std::make_shared<Shared>()) {
+  shared_->cache = this;
+}
+
+SpriteCache::~SpriteCache() {
+  std::lock_guard lock(shared_->mutex);
+  shared_->cancelled = true;
+  shared_->cache = nullptr;
+}
+
+const Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
+  auto [it, inserted] = entries_.try_emplace(path);
+  Entry& e = it->second;
+  SDL_Point need = RasterSize(pixelSize);
+  if (inserted)
+    StartLoad(path, e, need);
+  else if (e.texture && e.vector && !e.loading && NeedsNewRaster(*e.texture, need))
+    StartLoad(path, e, need);
+  return e.texture.get();
+}
+
+void SpriteCache::StartLoad(const std::string& path, Entry& entry, SDL_Point size) {
+  std::optional<std::filesystem::path> file;
+  try {
+    file = ResourceStore::Instance().Find(path);
+  } catch (const ResourceError& error) {
+    log::Error(std::string("sprite \"") + path + "\": " + error.what());
+  }
+  World* world = World::Current();
+  if (!file || !world) {
+    if (!file) log::Error("sprite \"" + path + "\": no such picture under " + ResourceStore::Instance().Root().string());
+    return;
+  }
+  entry.vector = IsSvg(file->string());
+  entry.loading = true;
+  ++shared_->inFlight;
+  BackgroundWorker::Shared().Run(
+      [shared = shared_, world, path, f = file->string(), size] { DecodeAndPost(shared, world, path, f, size); });
+}
+
+bool SpriteCache::DecodeAndPost(const std::shared_ptr<Shared>& shared, World* world, std::string path,
+                                std::string file, SDL_Point size) {
+  {
+    std::lock_guard lock(shared->mutex);
+    if (shared->cancelled) return false;
+  }
+  auto decoded = std::make_shared<Decoded>();
+  decoded->path = std::move(path);
+  decoded->vector = IsSvg(file);
+  decoded->surface = Decode(file, size, decoded->error);
+  const bool ok = decoded->surface != nullptr;
+  std::lock_guard lock(shared->mutex);
+  if (shared->cancelled) return false;
+  // Posting under the lock: the cache (and with it the world's engine)
+  // cannot go away between the check and the post.
+  world->Post([shared, decoded] {
+    if (shared->cache) shared->cache->Complete(*decoded);
+  });
+  return ok;
+}
+
+bool SpriteCache::Preload(const std::string& path, Vec2 pixelSize) {
+  std::optional<std::filesystem::path> file;
+  try {
+    file = ResourceStore::Instance().Find(path);
+  } catch (const ResourceError& error) {
+    log::Error(std::string("sprite \"") + path + "\": " + error.what());
+    return false;
+  }
+  World* world = World::Current();
+  if (!file || !world) {
+    log::Error("sprite \"" + path + "\": no such picture to preload");
+    return false;
+  }
+  if (pixelSize.x <= 0 || pixelSize.y <= 0) pixelSize = SvgDeclaredSize(file->string()) * shared_->drawScale.load();
+  ++shared_->inFlight;
+  return DecodeAndPost(shared_, world, path, file->string(), RasterSize(pixelSize));
+}
+
+void SpriteCache::Complete(Decoded& decoded) {
+  --shared_->inFlight;
+  Entry& e = entries_[decoded.path];
+  e.loading = false;
+  if (decoded.surface) {
+    e.vector = decoded.vector;
+    if (TexturePtr t = Texture::FromSurface(renderer_, decoded.surface.get())) {
+      e.texture = std::move(t);
+      return;
+    }
+  } else {
+    log::Error("sprite \"" + decoded.path + "\": cannot decode: " + decoded.error);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Sprites from PNG and SVG files under content/Resources/, decoded on the
+// shared background worker and kept as textures. SVG pictures are
+// rasterised at the size they are drawn; when they are drawn much larger or
+// smaller later, a new raster is made in the background while the old one
+// goes on being drawn. Until a sprite's first texture is ready, Get gives
+// nullptr and the frame goes on without it.
+
+#include <SDL.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/render/Surface.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class World;
+
+class SpriteCache {
+ public:
+  explicit SpriteCache(SDL_Renderer* renderer);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The sprite's texture for drawing at about `pixelSize`; nullptr while it
+  // loads and when it cannot be loaded (logged once, naming the path).
+  // Main thread.
+  const Texture* Get(const std::string& path, Vec2 pixelSize);
+
+  // Decodes now on the calling thread (any thread, e.g. the scene loader's
+  // worker), at `pixelSize` or, when it is 0, at the picture's own size in
+  // canvas units times the last drawing scale. The texture is made at the
+  // start of the next frame. False when the file is missing or broken.
+  bool Preload(const std::string& path, Vec2 pixelSize = {});
+
+  // Loads started and not yet turned into textures.
+  size_t PendingCount() const { return shared_->inFlight.load(); }
+
+  // Output pixels per canvas unit of the last frame (for Preload's guess).
+  void SetDrawScale(float scale) { shared_->drawScale = scale; }
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    bool vector = false;
+    bool loading = false;
+  };
+  // What background jobs share with the cache; outlives it while jobs run.
+  struct Shared {
+    std::mutex mutex;
+    bool cancelled = false;  // the cache is gone: completions are dropped
+    SpriteCache* cache = nullptr;
+    std::atomic<size_t> inFlight{0};
+    std::atomic<float> drawScale{1};
+  };
+  struct Decoded {
+    std::string path;
+    bool vector = false;
+    SurfacePtr surface;
+    std::string error;
+  };
+
+  void StartLoad(const std::string& path, Entry& entry, SDL_Point size);
+  // Decodes and hands the result to the main thread of `world`; false when
+  // the picture could not be decoded.
+  static bool DecodeAndPost(const std::shared_ptr<Shared>& shared, World* world, std::string path,
+                            std::string file, SDL_Point size);
+  void Complete(Decoded& decoded);
+
+  SDL_Renderer* renderer_;
+  std::shared_ptr<Shared> shared_;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Line breaking for UTF-8 text: "\n" always breaks; a line wider than the
+// limit breaks at its last opportunity: after a space (Latin words), or
+// between two characters where one is Japanese or Chinese (not before
+// closing punctuation or small kana, not after opening brackets). A word
+// wider than the whole line is broken between characters.
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct TextLine {
+  size_t begin = 0;  // byte range in the text, trailing spaces left out
+  size_t end = 0;
+  int width = 0;     // sum of the characters' advances
+  bool operator==(const TextLine&) const = default;
+};
+
+// The code point at `pos` (advanced past it); invalid bytes read as U+FFFD.
+char32_t NextCodepoint(std::string_view text, size_t& pos);
+
+std::vector<TextLine> BreakLines(std::string_view text, int maxWidth, const std::function<int(char32_t)>& advance);
+
+}  // namespace engine

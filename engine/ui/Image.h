@@ -1,0 +1,26 @@
+#pragma once
+// A picture (or, without one, a plain rectangle) in its object's rectangle,
+// tinted by `color`, turned and scaled with its object.
+
+#include "engine/render/SpriteRef.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+ public:
+  SpriteRef sprite;
+  bool preserveAspect = false;  // fit the picture inside the rectangle, centred
+
+  void Draw(DrawContext& context, const CanvasGeometry& geometry, float alpha) override;
+};
+
+// A texture drawn over its object's whole rectangle, tinted by `color`.
+class RawImage : public Graphic {
+ public:
+  SpriteRef texture;
+
+  void Draw(DrawContext& context, const CanvasGeometry& geometry, float alpha) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// A text label: UTF-8 text in the UI font, wrapped inside its object's
+// rectangle (Japanese between any two characters, Latin at spaces), "\n"
+// breaking lines, placed by one of nine anchors. Lines that do not fit
+// below the rectangle are still drawn.
+
+#include <string>
+
+#include "engine/render/TextCache.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  float fontSize = 40;   // canvas units per em
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1; // times the font's line height
+
+  void Draw(DrawContext& context, const CanvasGeometry& geometry, float alpha) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include <SDL_image.h>
+
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using engine::CanvasGroup;
+using engine::Color;
+using engine::Image;
+using render_testing::NearColor;
+
+constexpr Color kRed{1, 0, 0, 1};
+
+class RenderSystemTest : public render_testing::RenderTest {
+ protected:
+  Image* Square(const char* name, float x, float y, Color color, engine::GameObject* parent = nullptr) {
+    auto* image = Place(name, x, y, 200, 200, parent)->AddComponent<Image>();
+    image->color = color;
+    return image;
+  }
+};
+
+TEST_F(RenderSystemTest, GroupOpacityMultipliesDownTheHierarchyAndZeroDrawsNothing) {
+  struct Case {
+    std::vector<float> groups;  // alphas from the outer group inwards
+    float imageAlpha;
+    float expectedRed;
+  };
+  const Case cases[] = {{{}, 1, 1}, {{0.5f}, 1, 0.5f}, {{0.5f, 0.5f}, 1, 0.25f}, {{0.5f}, 0.5f, 0.25f}, {{1, 0}, 1, 0}};
+  for (const Case& c : cases) {
+    engine::GameObject* parent = nullptr;
+    for (float a : c.groups) {
+      parent = Place("group", 0, 0, 1080, 1920, parent);
+      parent->AddComponent<CanvasGroup>()->alpha = a;
+    }
+    Square("square", 100, 100, {1, 0, 0, c.imageAlpha}, parent);
+    Step();
+    EXPECT_THAT(CanvasPixel(200, 200), NearColor(Color{c.expectedRed, 0, 0, 1}, 2)) << "groups " << c.groups.size();
+    for (auto& root : world.Roots()) world.Destroy(root.get());
+    Step();
+  }
+}
+
+TEST_F(RenderSystemTest, RootsDrawBySortingOrderThenHierarchyOrder) {
+  engine::GameObject* front = Place("front", 0, 0, 1080, 1920);
+  front->AddComponent<engine::Canvas>()->sortingOrder = 5;
+  Square("blue", 0, 0, {0, 0, 1, 1}, front);
+  engine::GameObject* back = Place("back", 0, 0, 1080, 1920);
+  Square("red", 100, 100, kRed, back);
+  Square("green", 200, 200, {0, 1, 0, 1}, back);  // after red in the same hierarchy: over it
+  Step();
+  EXPECT_THAT(CanvasPixel(150, 150), NearColor(Color{0, 0, 1, 1}, 2));
+  EXPECT_THAT(CanvasPixel(350, 350), NearColor(Color{0, 1, 0, 1}, 2));
+  EXPECT_THAT(CanvasPixel(250, 150), NearColor(kRed, 2)) << "red outside the others";
+}
+
+TEST_F(RenderSystemTest, UnchangedFrameIsNotDrawnAgain) {
+  Image* image = Square("square", 100, 100, kRed);
+  Step();
+  const auto drawn = render->FramesDrawn();
+  Step(5);
+  EXPECT_EQ(render->FramesDrawn(), drawn);
+
+  image->color = {0, 1, 0, 1};
+  Step(3);
+  EXPECT_EQ(render->FramesDrawn(), drawn + 1) << "a colour change draws one frame";
+
+  image->gameObject().rect.anchoredPosition.x += 10;
+  Step();
+  image->gameObject().rect.rotation = 15;
+  Step();
+  image->gameObject().SetActive(false);
+  Step();
+  EXPECT_EQ(render->FramesDrawn(), drawn + 4) << "moves, turns and hiding are drawn";
+
+  render->RequestRedraw();
+  Step();
+  EXPECT_EQ(render->FramesDrawn(), drawn + 5);
+}
+
+TEST_F(RenderSystemTest, SpriteLoadsInTheBackgroundAndAppearsInALaterFrame) {
+  Image* star = Place("star", 340, 760, 400, 400)->AddComponent<Image>();
+  star->sprite = {"Sprites/Others/star"};
+  Step();
+  EXPECT_GT(render->sprites().PendingCount(), 0u) << "the load runs on the worker";
+  EXPECT_THAT(CanvasPixel(540, 960), NearColor(Color::Black(), 0)) << "nothing drawn while it loads";
+  StepUntilSpritesLoaded();
+  EXPECT_THAT(CanvasPixel(540, 960), NearColor((Color{0xf2 / 255.f, 0xc5 / 255.f, 0x31 / 255.f, 1}), 4));
+  EXPECT_THAT(CanvasPixel(350, 770), NearColor(Color::Black(), 0)) << "outside the star stays clear";
+}
+
+TEST_F(RenderSystemTest, MissingSpriteIsLoggedWithItsPathAndDrawsNothing) {
+  engine::log::Capture log;
+  Place("broken", 0, 0, 400, 400)->AddComponent<Image>()->sprite = {"Sprites/Others/no_such_picture"};
+  Step(3);
+  EXPECT_EQ(render->sprites().PendingCount(), 0u);
+  auto errors = log.Messages(engine::log::Level::Error);
+  ASSERT_EQ(errors.size(), 1u) << "logged once, not every frame";
+  EXPECT_THAT(errors[0], ::testing::HasSubstr("Sprites/Others/no_such_picture"));
+  EXPECT_THAT(CanvasPixel(200, 200), NearColor(Color::Black(), 0));
+}
+
+TEST_F(RenderSystemTest, PreloadFromAnotherThreadIsReadyAtTheNextFrame) {
+  bool ok = false;
+  std::thread loader([&] { ok = render->sprites().Preload("Sprites/Others/star", {100, 100}); });
+  loader.join();
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(render->sprites().PendingCount(), 1u);
+  Step();
+  EXPECT_EQ(render->sprites().PendingCount(), 0u);
+  Place("star", 340, 760, 400, 400)->AddComponent<Image>()->sprite = {"Sprites/Others/star"};
+  Step();
+  EXPECT_THAT(CanvasPixel(540, 960), NearColor((Color{0xf2 / 255.f, 0xc5 / 255.f, 0x31 / 255.f, 1}), 4))
+      << "drawn in the first frame that asks for it";
+  EXPECT_FALSE(render->sprites().Preload("Sprites/Others/missing"));
+}
+
+TEST_F(RenderSystemTest, UnchangedTextIsLaidOutOnceAndChangedTextOnceMore) {
+  auto* text = Place("label", 0, 0, 1080, 200)->AddComponent<engine::Text>();
+  text->text = "こんにちは";
+  Step(10);
+  EXPECT_EQ(render->texts().BlockCount(), 1u);
+  text->color = kRed;
+  Step(5);
+  EXPECT_EQ(render->texts().BlockCount(), 1u) << "a colour change reuses the lines";
+  text->text = "さようなら";
+  Step();
+  EXPECT_EQ(render->texts().BlockCount(), 2u);
+  Step(400);
+  EXPECT_EQ(render->texts().BlockCount(), 1u) << "the unused block is dropped after a while";
+}
+
+TEST_F(RenderSystemTest, PreserveAspectFitsThePictureInsideItsRectangle) {
+  Image* star = Place("star", 0, 0, 1080, 400)->AddComponent<Image>();
+  star->sprite = {"Sprites/Others/star"};
+  star->preserveAspect = true;
+  StepUntilSpritesLoaded();
+  EXPECT_THAT(CanvasPixel(540, 200), NearColor((Color{0xf2 / 255.f, 0xc5 / 255.f, 0x31 / 255.f, 1}), 4));
+  EXPECT_THAT(CanvasPixel(200, 200), NearColor(Color::Black(), 0)) << "not stretched sideways";
+}
+
+TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheCanvasAtTheChosenSize) {
+  Square("square", 0, 0, kRed);
+  Step();
+  auto file = data.Path() / "shot.png";
+  ASSERT_TRUE(render->CaptureScreenshot(file, 108, 192));
+  engine::SurfacePtr shot(IMG_Load(file.string().c_str()));
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->w, 108);
+  EXPECT_EQ(shot->h, 192);
+  EXPECT_THAT(engine::RenderSystem::PixelAt(*shot, 5, 5), NearColor(kRed, 2));
+  EXPECT_THAT(engine::RenderSystem::PixelAt(*shot, 30, 30), NearColor(Color::Black(), 0));
+}
+
+}  // namespace

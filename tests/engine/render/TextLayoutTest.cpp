@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/TextLayout.h"
+
+namespace {
+
+// Every character advances 10 pixels.
+std::vector<std::string> Break(const std::string& text, int width) {
+  std::vector<std::string> out;
+  for (auto& line : engine::BreakLines(text, width, [](char32_t) { return 10; }))
+    out.push_back(text.substr(line.begin, line.end - line.begin));
+  return out;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(BreakLines, WrapsJapaneseAnywhereAndLatinAtSpaces) {
+  struct Case {
+    std::string text;
+    int width;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"hello world", 60, {"hello", "world"}},
+      {"hello big world", 100, {"hello big", "world"}},
+      {"こんにちは世界", 30, {"こんに", "ちは世", "界"}},
+      {"あいう。えお", 30, {"あい", "う。え", "お"}},         // no line starts with 。
+      {"あ「いう」", 20, {"あ", "「い", "う」"}},             // no line ends with 「 or starts with 」
+      {"abcdefgh", 30, {"abc", "def", "gh"}},                 // a word longer than the line
+      {"日本語 and more", 60, {"日本語", "and", "more"}},
+      {"ab日本", 30, {"ab日", "本"}},
+      {"a\nb", 100, {"a", "b"}},
+      {"ab\n", 100, {"ab", ""}},
+      {"", 100, {""}},
+      {"short", 100, {"short"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.expected) << c.text;
+}
+
+TEST(BreakLines, MeasuresLinesWithoutTrailingSpaces) {
+  auto lines = engine::BreakLines("ab cd", 30, [](char32_t) { return 10; });
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].width, 20);
+  EXPECT_EQ(lines[1].width, 20);
+}
+
+TEST(NextCodepoint, DecodesUtf8AndReplacesBrokenBytes) {
+  const std::string text = "a\xE3\x81\x82\xF0\x9F\x98\x80\xFF\xE3\x81";
+  size_t pos = 0;
+  std::vector<char32_t> got;
+  while (pos < text.size()) got.push_back(engine::NextCodepoint(text, pos));
+  EXPECT_EQ(got, (std::vector<char32_t>{U'a', U'あ', 0x1F600, 0xFFFD, 0xFFFD, 0xFFFD}));
+}
+
+}  // namespace
