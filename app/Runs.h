@@ -5,7 +5,7 @@
 
 namespace app {
 
-// A resizable window and real-time frames on the first scene, until the
+// A resizable window (540 x 960) and real-time frames on the first scene, until the
 // window is closed or Escape is pressed.
 int RunWindowed(const Options& options);
 

@@ -8,47 +8,24 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
 
 namespace app {
-namespace {
-
-// The SDL video subsystem and the game's window, for the life of the run.
-class Window {
- public:
-  Window() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
-    window_ = SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(engine::kDefaultWindowSize.x),
-                               static_cast<int>(engine::kDefaultWindowSize.y), SDL_WINDOW_RESIZABLE);
-    if (!window_) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw std::runtime_error(std::string("window not opened: ") + SDL_GetError());
-    }
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    engine::Screen::SetSize({static_cast<float>(w), static_cast<float>(h)});
-  }
-  ~Window() {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
-
- private:
-  SDL_Window* window_ = nullptr;
-};
-
-}  // namespace
 
 int RunWindowed(const Options& options) {
   try {
-    Window window;
     engine::Engine engine{options.content};
     auto* input = engine.AddSystem<engine::InputSystem>();
     input->onKeyDown.Add([&engine](const std::string& key) {
       if (key == "Escape") engine.Quit();
     });
+    engine::DisplayOptions display;
+    display.title = "Escape";
+    display.width = static_cast<int>(engine::kDefaultWindowSize.x);
+    display.height = static_cast<int>(engine::kDefaultWindowSize.y);
+    auto* render = engine.AddSystem<engine::RenderSystem>(display);
+    SDL_Point size = render->display().WindowSize();
+    engine::Screen::SetSize({static_cast<float>(size.x), static_cast<float>(size.y)});
     engine.scenes().LoadScene(options.scene);
     engine.Run();
     return 0;

@@ -79,7 +79,7 @@ void InputSystem::Translate(const SDL_Event& event, Engine& engine) {
 
 void InputSystem::Dispatch(Engine& engine, const Queued& item) {
   if (auto* pointer = std::get_if<PointerInput>(&item)) {
-    pointers_.Handle(engine.world(), *pointer, Screen::Viewport());
+    pointers_.Handle(engine.world(), *pointer, Screen::Fit());
     return;
   }
   const std::string& name = std::get<Key>(item).name;

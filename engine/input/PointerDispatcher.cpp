@@ -32,14 +32,28 @@ void Deliver(Component* component, const char* event, Call call) {
 
 }  // namespace
 
-void PointerDispatcher::Handle(World& world, const PointerInput& input, const CanvasViewport& viewport) {
+void PointerDispatcher::Hover(World& world, Pointer& p, const PointerEventData& e) {
+  GameObject* old = p.hovered.get();
+  GameObject* now = RaycastUI(world, e.canvasPosition);
+  if (old == now) return;
+  p.hovered = now;
+  Component* exit = FindHandler<IPointerExitHandler>(old);
+  if (exit && exit != FindHandler<IPointerExitHandler>(now))
+    Deliver<IPointerExitHandler>(exit, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
+  Component* enter = FindHandler<IPointerEnterHandler>(now);
+  if (enter && enter != FindHandler<IPointerEnterHandler>(old))
+    Deliver<IPointerEnterHandler>(enter, "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+}
+
+void PointerDispatcher::Handle(World& world, const PointerInput& input, const Viewport& viewport) {
   Pointer& p = pointers_[input.pointerId];
   PointerEventData e;
   e.position = input.screenPosition;
-  e.canvasPosition = viewport.ScreenToCanvas(input.screenPosition);
+  e.canvasPosition = viewport.PixelToCanvas(input.screenPosition);
   e.delta = input.screenPosition - p.last;
   e.pointerId = input.pointerId;
   p.last = input.screenPosition;
+  if (input.pointerId == kMousePointer && input.action != PointerAction::Up) Hover(world, p, e);
 
   switch (input.action) {
     case PointerAction::Down: {

@@ -1,35 +1,23 @@
 #pragma once
-// The window's size in pixels and how the 1080 x 1920 reference canvas is
-// fitted into it: scaled uniformly to fit, centred, with bars on the sides
-// that do not match (letterboxing). The renderer, the pointer input and the
-// camera all map through CanvasViewport so that they agree.
+// The size of the game's window in window coordinates (the coordinates of
+// pointer events) and the reference canvas's letterbox fit in it, the same
+// fit the renderer draws with (FitCanvas). Set by whoever opens the window
+// or the offscreen display (the app, the test driver) and kept up to date
+// by the input system when the window is resized.
 
 #include "engine/core/Math.h"
+#include "engine/render/Viewport.h"
 
 namespace engine {
 
 inline constexpr Vec2 kDefaultWindowSize{540, 960};
 
-struct CanvasViewport {
-  float scale = 0.5f;  // screen pixels per canvas unit
-  Vec2 offset;         // screen position of the canvas's top-left corner
-
-  // The fit for a window of the given size in pixels.
-  static CanvasViewport Fit(Vec2 windowSize);
-
-  Vec2 ScreenToCanvas(Vec2 screenPoint) const;
-  Vec2 CanvasToScreen(Vec2 canvasPoint) const;
-  // Where the whole canvas lies on the screen.
-  Rect CanvasOnScreen() const;
-};
-
-// The size of the game's window, set by whoever owns the window (the
-// renderer, the app) and kept up to date by the input system on resizes.
 class Screen {
  public:
   static Vec2 Size();
-  static void SetSize(Vec2 pixels);
-  static CanvasViewport Viewport() { return CanvasViewport::Fit(Size()); }
+  static void SetSize(Vec2 windowSize);
+  // The canvas fitted into the window: PixelToCanvas maps pointer positions.
+  static Viewport Fit();
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-Vec2 Camera::ScreenToCanvas(Vec2 screenPoint) const { return Screen::Viewport().ScreenToCanvas(screenPoint); }
+Vec2 Camera::ScreenToCanvas(Vec2 screenPoint) const { return Screen::Fit().PixelToCanvas(screenPoint); }
 
-Vec2 Camera::CanvasToScreen(Vec2 canvasPoint) const { return Screen::Viewport().CanvasToScreen(canvasPoint); }
+Vec2 Camera::CanvasToScreen(Vec2 canvasPoint) const { return Screen::Fit().CanvasToPixel(canvasPoint); }
 
 static const bool registered = RegisterComponent<Camera>("Camera", [](ComponentType<Camera>&) {});
 

@@ -23,7 +23,7 @@ std::vector<ColliderHit> Physics2D::OverlapPointAll(Vec2 canvasPoint, LayerMask 
 }
 
 std::vector<ColliderHit> Physics2D::OverlapScreenPointAll(Vec2 screenPoint, LayerMask mask, const Camera* camera) {
-  Vec2 canvasPoint = camera ? camera->ScreenToCanvas(screenPoint) : Screen::Viewport().ScreenToCanvas(screenPoint);
+  Vec2 canvasPoint = camera ? camera->ScreenToCanvas(screenPoint) : Screen::Fit().PixelToCanvas(screenPoint);
   return OverlapPointAll(canvasPoint, mask);
 }
 

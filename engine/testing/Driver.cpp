@@ -2,13 +2,29 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
+#include "engine/render/SpriteCache.h"
 #include "engine/testing/TextReaders.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 
 namespace engine::testing {
+namespace {
+
+constexpr int kFinger = 1;  // the driver's pointer: a touch, which does not hover
+
+std::optional<std::string> FirstText(const GameObject& object) {
+  if (auto text = ReadText(object)) return text;
+  for (auto& child : object.children())
+    if (child->activeInHierarchy())
+      if (auto text = FirstText(*child)) return text;
+  return std::nullopt;
+}
+
+}  // namespace
 
 Driver::SdlVideo::SdlVideo() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -18,9 +34,16 @@ Driver::SdlVideo::SdlVideo() {
 
 Driver::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Driver::Driver(const std::filesystem::path& contentFolder, Vec2 windowSize) : engine_(contentFolder) {
-  Screen::SetSize(windowSize);
+Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) : engine_(contentFolder) {
+  Screen::SetSize(options.windowSize);
   input_ = engine_.AddSystem<InputSystem>();
+  if (options.render) {
+    DisplayOptions display;
+    display.width = static_cast<int>(options.windowSize.x);
+    display.height = static_cast<int>(options.windowSize.y);
+    display.offscreen = true;
+    render_ = engine_.AddSystem<RenderSystem>(display);
+  }
 }
 
 Driver::~Driver() = default;
@@ -45,7 +68,7 @@ void Driver::Seconds(float seconds) {
 
 void Driver::Pointer(PointerAction action, Vec2 canvasPoint) {
   pointer_ = canvasPoint;
-  input_->Inject(PointerInput{action, Screen::Viewport().CanvasToScreen(canvasPoint), 0});
+  input_->Inject(PointerInput{action, Screen::Fit().CanvasToPixel(canvasPoint), kFinger});
   Frames(1);
 }
 
@@ -88,18 +111,6 @@ GameObject& Driver::Get(const std::string& path) {
   throw DriverError("no object \"" + path + "\"");
 }
 
-namespace {
-
-std::optional<std::string> FirstText(const GameObject& object) {
-  if (auto text = ReadText(object)) return text;
-  for (auto& child : object.children())
-    if (child->activeInHierarchy())
-      if (auto text = FirstText(*child)) return text;
-  return std::nullopt;
-}
-
-}  // namespace
-
 std::string Driver::TextOf(const std::string& path) {
   if (auto text = FirstText(Get(path))) return *text;
   throw DriverError("object \"" + path + "\" shows no text");
@@ -111,8 +122,13 @@ bool Driver::IsVisible(const std::string& path) {
 }
 
 void Driver::Screenshot(const std::filesystem::path& pngFile) {
-  if (!screenshotter_) throw DriverError("cannot capture " + pngFile.string() + ": no render system in this build");
-  screenshotter_(pngFile);
+  if (!render_) throw DriverError("cannot capture " + pngFile.string() + ": drawing is off");
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (render_->sprites().PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+    Frames(1);
+    std::this_thread::yield();
+  }
+  if (!render_->CaptureScreenshot(pngFile)) throw DriverError("cannot write the screenshot " + pngFile.string());
 }
 
 }  // namespace engine::testing

@@ -1,9 +1,10 @@
 #pragma once
 // Drives the engine without a visible window, for game tests and scripted
-// runs: SDL's dummy video driver, the virtual clock (every frame is
-// FrameSeconds() of game time, never real time), scenes by name, pointer
-// input at canvas coordinates or on objects by path, keys, lookups, texts,
-// visibility and screenshots.
+// runs: SDL's dummy video driver, drawing into an offscreen display of the
+// window's size, the virtual clock (every frame is FrameSeconds() of game
+// time, never real time), scenes by name, pointer input at canvas
+// coordinates or on objects by path (as a finger: no hovering), keys,
+// lookups, texts, visibility and screenshots.
 //
 //   engine::testing::Driver driver{contentFolder};
 //   driver.LoadScene("Title");
@@ -16,7 +17,6 @@
 // Failures (an unknown object, a missing scene) throw DriverError.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine::testing {
 
@@ -32,9 +33,16 @@ class DriverError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+struct DriverOptions {
+  Vec2 windowSize = kDefaultWindowSize;
+  // Draw every frame offscreen, as the game does on screen; needed for
+  // screenshots. Without it no render system is added.
+  bool render = true;
+};
+
 class Driver {
  public:
-  explicit Driver(const std::filesystem::path& contentFolder, Vec2 windowSize = kDefaultWindowSize);
+  explicit Driver(const std::filesystem::path& contentFolder, DriverOptions options = {});
   ~Driver();
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
@@ -42,6 +50,8 @@ class Driver {
   Engine& engine() { return engine_; }
   World& world() { return engine_.world(); }
   InputSystem& input() { return *input_; }
+  // nullptr when drawing is off.
+  RenderSystem* render() { return render_; }
   static constexpr float FrameSeconds() { return 1 / 60.f; }
 
   // --- scenes and time ---
@@ -90,9 +100,10 @@ class Driver {
   bool IsVisible(const std::string& path);
 
   // --- screenshots ---
-  bool CanCaptureScreenshots() const { return static_cast<bool>(screenshotter_); }
-  // Writes the last drawn frame as PNG; throws DriverError when there is no
-  // render system or the capture fails.
+  // Draws the world as it is now into a PNG file of the window's size.
+  // Pictures still decoding in the background are waited for first (by
+  // stepping frames, at most ten seconds of real time). Throws DriverError
+  // when drawing is off or the file cannot be written.
   void Screenshot(const std::filesystem::path& pngFile);
 
  private:
@@ -105,8 +116,8 @@ class Driver {
   SdlVideo video_;
   Engine engine_;
   InputSystem* input_ = nullptr;
+  RenderSystem* render_ = nullptr;
   Vec2 pointer_;
-  std::function<void(const std::filesystem::path&)> screenshotter_;
 };
 
 }  // namespace engine::testing

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/ui/Text.h"
+
 namespace engine::testing {
 namespace {
 
@@ -16,6 +18,8 @@ bool AddTextReader(TextReader reader) {
   Readers().push_back(std::move(reader));
   return true;
 }
+
+static const bool textLabels = RegisterTextReader<Text>(&Text::text);
 
 std::optional<std::string> ReadText(const GameObject& object) {
   for (auto& c : object.components())

@@ -13,6 +13,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -22,8 +23,9 @@ using engine::PointerAction;
 using engine::Vec2;
 using ui_test::Place;
 using ui_test::PointerRecorder;
-using ui_test::TestImage;
 using Log = std::vector<std::string>;
+
+constexpr int kFinger = 1;
 
 // A canvas-sized window (1 pixel per canvas unit unless a test resizes it):
 // a full-screen background and a button with a label inside it.
@@ -36,18 +38,19 @@ class PointerRouting : public ::testing::Test {
     background = Widget("Background", canvas, 0, 0, 1080, 1920);
     button = Widget("Button", canvas, 100, 100, 400, 200);
     label = Place(world.CreateObject("Label", button), 50, 50, 100, 50);
-    label->AddComponent<TestImage>();  // covers part of the button, handles nothing itself
+    label->AddComponent<engine::Image>();  // covers part of the button, handles nothing itself
   }
   ~PointerRouting() override { engine::Screen::SetSize(engine::kDefaultWindowSize); }
 
   GameObject* Widget(const char* name, GameObject* parent, float x, float y, float w, float h) {
     GameObject* o = Place(world.CreateObject(name, parent), x, y, w, h);
-    o->AddComponent<TestImage>();
+    o->AddComponent<engine::Image>();
     o->AddComponent<PointerRecorder>()->log = &log;
     return o;
   }
 
-  void Send(PointerAction action, Vec2 screen, int pointer = 0) {
+  // A finger unless told otherwise: touches do not hover.
+  void Send(PointerAction action, Vec2 screen, int pointer = kFinger) {
     input->Inject({action, screen, pointer});
     engine.Step(1 / 60.f);
   }
@@ -79,8 +82,8 @@ TEST_F(PointerRouting, PointerPassesThroughWhatCannotTakeIt) {
     std::function<void(GameObject&)> change;
   };
   const Case cases[] = {
-      {"graphic not a raycast target", [](GameObject& o) { o.GetComponent<TestImage>()->raycastTarget = false; }},
-      {"graphic disabled", [](GameObject& o) { o.GetComponent<TestImage>()->SetEnabled(false); }},
+      {"graphic not a raycast target", [](GameObject& o) { o.GetComponent<engine::Image>()->raycastTarget = false; }},
+      {"graphic disabled", [](GameObject& o) { o.GetComponent<engine::Image>()->SetEnabled(false); }},
       {"object inactive", [](GameObject& o) { o.SetActive(false); }},
       {"group lets raycasts through", [](GameObject& o) { o.AddComponent<engine::CanvasGroup>()->blocksRaycasts = false; }},
   };
@@ -122,6 +125,22 @@ TEST_F(PointerRouting, DragAndUpGoToThePressedObjectClickOnlyWhenReleasedOverIt)
   EXPECT_EQ(Take(), (Log{"Button.down", "Button.drag", "Button.drag", "Button.up", "Button.click"}));
 }
 
+TEST_F(PointerRouting, TheMouseHoversTouchesDoNot) {
+  const int mouse = engine::kMousePointer;
+  Send(PointerAction::Move, {800, 1500}, mouse);
+  Send(PointerAction::Move, {120, 120}, mouse);  // onto the button
+  Send(PointerAction::Move, {170, 170}, mouse);  // onto its label: still the button's
+  Send(PointerAction::Down, {170, 170}, mouse);
+  Send(PointerAction::Move, {800, 1500}, mouse);
+  Send(PointerAction::Up, {800, 1500}, mouse);
+  EXPECT_EQ(Take(), (Log{"Background.enter", "Background.exit", "Button.enter", "Button.down", "Button.exit",
+                         "Background.enter", "Button.drag", "Button.up"}));
+  Send(PointerAction::Down, {120, 120});
+  Send(PointerAction::Move, {800, 1500});
+  Send(PointerAction::Up, {800, 1500});
+  EXPECT_EQ(Take(), (Log{"Button.down", "Button.drag", "Button.up"}));
+}
+
 TEST_F(PointerRouting, MovesWithoutAPressAndUpsWithoutADownDoNothing) {
   Send(PointerAction::Move, {150, 150});
   Send(PointerAction::Move, {160, 150});
@@ -140,8 +159,7 @@ TEST_F(PointerRouting, APressedObjectDeactivatedBeforeReleaseTakesNothingMore) {
 TEST_F(PointerRouting, EventsCarryScreenAndCanvasPositionsThroughTheLetterbox) {
   engine::Screen::SetSize({1080, 1080});  // scale 0.5625, bars of 236.25 px left and right
   auto* recorder = button->GetComponent<PointerRecorder>();
-  engine::CanvasViewport v = engine::Screen::Viewport();
-  Vec2 downAt = v.CanvasToScreen({150, 150});
+  Vec2 downAt = engine::Screen::Fit().CanvasToPixel({150, 150});
   Send(PointerAction::Down, downAt);
   Send(PointerAction::Move, downAt + Vec2{30, -10});
   Send(PointerAction::Up, downAt + Vec2{30, -10});
@@ -225,7 +243,7 @@ TEST_F(SdlEvents, MouseTouchResizeKeysAndQuitAreTranslated) {
   Push(Mouse(SDL_MOUSEBUTTONDOWN, 400, 750, SDL_TOUCH_MOUSEID));  // a touch's mouse copy: dropped
   engine.Step(1 / 60.f);
   EXPECT_EQ(engine::Screen::Size(), (Vec2{540, 960}));
-  EXPECT_EQ(Take(), (Log{"Button.down", "Button.up", "Button.click"}));
+  EXPECT_EQ(Take(), (Log{"Button.enter", "Button.down", "Button.up", "Button.click"}));
 
   Push(Finger(SDL_FINGERDOWN, 0.5f, 0.8f));
   Push(Finger(SDL_FINGERUP, 0.5f, 0.8f));

@@ -1,22 +1,15 @@
 #pragma once
-// Small UI components for input and driver tests: a graphic that takes
-// pointer input without drawing, a handler that records what reaches it,
-// and a placing helper.
+// Small UI helpers for input and driver tests: a handler that records what
+// reaches it, and a placing helper.
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace ui_test {
-
-class TestImage : public engine::Graphic {
- public:
-  void Draw(engine::DrawContext&, const engine::CanvasGeometry&, float) override {}
-};
 
 // Appends "<object>.<event>" to `log` for every pointer event; with
 // `throwOnDown` its pointer-down handler fails.
@@ -24,6 +17,8 @@ class PointerRecorder : public engine::Component,
                         public engine::IPointerDownHandler,
                         public engine::IPointerUpHandler,
                         public engine::IPointerClickHandler,
+                        public engine::IPointerEnterHandler,
+                        public engine::IPointerExitHandler,
                         public engine::IDragHandler {
  public:
   std::vector<std::string>* log = nullptr;
@@ -37,6 +32,8 @@ class PointerRecorder : public engine::Component,
   void OnPointerUp(const engine::PointerEventData& e) override { Note("up", e); }
   void OnPointerClick(const engine::PointerEventData& e) override { Note("click", e); }
   void OnDrag(const engine::PointerEventData& e) override { Note("drag", e); }
+  void OnPointerEnter(const engine::PointerEventData& e) override { Note("enter", e); }
+  void OnPointerExit(const engine::PointerEventData& e) override { Note("exit", e); }
 
  private:
   void Note(const char* what, const engine::PointerEventData& e) {
