@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Runs.h"
+#include "engine/assets/AddressableAssets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -19,6 +21,8 @@ int RunWindowed(const Options& options) {
     input->onKeyDown.Add([&engine](const std::string& key) {
       if (key == "Escape") engine.Quit();
     });
+    engine.AddSystem<engine::AddressableAssets>(engine);
+    engine.AddSystem<engine::AudioSystem>();
     engine::DisplayOptions display;
     display.title = "Escape";
     display.width = static_cast<int>(engine::kDefaultWindowSize.x);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/assets/AddressableAssets.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/testing/TextReaders.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,6 +38,8 @@ Driver::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) : engine_(contentFolder) {
   Screen::SetSize(options.windowSize);
   input_ = engine_.AddSystem<InputSystem>();
+  engine_.AddSystem<AddressableAssets>(engine_);
+  audio_ = engine_.AddSystem<AudioSystem>(AudioSystem::Output::Recording);
   if (options.render) {
     DisplayOptions display;
     display.width = static_cast<int>(options.windowSize.x);

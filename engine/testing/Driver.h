@@ -1,7 +1,8 @@
 #pragma once
 // Drives the engine without a visible window, for game tests and scripted
-// runs: SDL's dummy video driver, drawing into an offscreen display of the
-// window's size, the virtual clock (every frame is FrameSeconds() of game
+// runs, with the game's systems (input, addressable assets, audio recorded
+// instead of played, drawing into an offscreen display of the window's
+// size): SDL's dummy video and audio drivers, the virtual clock (every frame is FrameSeconds() of game
 // time, never real time), scenes by name, pointer input at canvas
 // coordinates or on objects by path (as a finger: no hovering), keys,
 // lookups, texts, visibility and screenshots.
@@ -21,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
@@ -50,6 +52,8 @@ class Driver {
   Engine& engine() { return engine_; }
   World& world() { return engine_.world(); }
   InputSystem& input() { return *input_; }
+  // What was played (a recording back end).
+  AudioSystem& audio() { return *audio_; }
   // nullptr when drawing is off.
   RenderSystem* render() { return render_; }
   static constexpr float FrameSeconds() { return 1 / 60.f; }
@@ -116,6 +120,7 @@ class Driver {
   SdlVideo video_;
   Engine engine_;
   InputSystem* input_ = nullptr;
+  AudioSystem* audio_ = nullptr;
   RenderSystem* render_ = nullptr;
   Vec2 pointer_;
 };

@@ -167,6 +167,7 @@ TEST_F(DriverRun, ScreenshotsShowTheWorldAsItIsNow) {
 TEST_F(DriverRun, WithoutDrawingThereAreNoScreenshots) {
   Driver& d = Started({.render = false});
   EXPECT_EQ(d.render(), nullptr);
+  EXPECT_NE(d.audio().Recorder(), nullptr);  // sounds are recorded, never played
   d.TapObject("Canvas/Button");
   EXPECT_EQ(d.Get<TestCounter>("Canvas/Button").clicks, 1);
   EXPECT_THROW(d.Screenshot(content.Path() / "shot.png"), DriverError);
