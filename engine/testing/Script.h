@@ -13,7 +13,7 @@
 //   wait SECONDS                    step frames for that much game time
 //   frames N                        step N frames
 //   key NAME                        a key press by SDL key name (F1, Escape, A)
-//   screenshot NAME                 write the last frame to DIR/NAME.png
+//   screenshot NAME                 draw the screen now into DIR/NAME.png
 //
 // Every pointer action and key steps one frame. Parse and run errors are
 // ScriptError with "file:line: what is wrong".
