@@ -1,6 +1,30 @@
-#include "engine/core/Log.h"
+// The game executable: a window on the first scene, or a headless scripted
+// run (see Options.h and the README's "Script mode").
 
-int main() {
-  engine::log::Info("escape game: engine core not wired yet");
-  return 0;
+#include <SDL.h>
+
+#include <iostream>
+
+#include "Options.h"
+#include "Runs.h"
+#include "engine/core/Log.h"
+#include "engine/core/Storage.h"
+
+int main(int argc, char** argv) {
+  app::Options options;
+  try {
+    options = app::ParseOptions(argc, argv, DEFAULT_CONTENT_DIR);
+  } catch (const app::OptionsError& e) {
+    std::cerr << "escape_game: " << e.what() << "\n\n" << app::Usage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+  if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
+  engine::log::OpenFile(engine::Storage::Instance().Folder().string());
+  int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+  SDL_Quit();
+  return code;
 }

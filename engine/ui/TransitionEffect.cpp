@@ -26,6 +26,8 @@ void TransitionEffect::Update() {
   effectFactor = from_ + (to_ - from_) * t;
   if (t >= 1) {
     playing_ = false;
+    if (to_ > from_) onShown.Invoke();
+    else onHidden.Invoke();
     onFinished.Invoke();
   }
 }
@@ -62,6 +64,8 @@ static const bool registered = RegisterComponent<TransitionEffect>("TransitionEf
   t.Field("duration", &TransitionEffect::duration);
   t.Field("softness", &TransitionEffect::softness);
   t.Field("onFinished", &TransitionEffect::onFinished);
+  t.Field("onShown", &TransitionEffect::onShown);
+  t.Field("onHidden", &TransitionEffect::onHidden);
   t.Method("Show", &TransitionEffect::Show);
   t.Method("Hide", &TransitionEffect::Hide);
   t.Method("SetEffectFactor", &TransitionEffect::SetEffectFactor);

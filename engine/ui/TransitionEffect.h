@@ -3,7 +3,7 @@
 // (covering its rectangle in `color`). Show() plays the factor from 0 up to
 // 1 and Hide() from 1 down to 0, each over `duration` seconds of game time,
 // restarted from its beginning on every call; onFinished is called when a
-// play reaches its end. The look is a plain fade or a dissolve (a cloudy
+// play reaches its end, after onShown or onHidden for that direction. The look is a plain fade or a dissolve (a cloudy
 // pattern revealed with a soft edge).
 
 #include "engine/scene/PersistentCall.h"
@@ -20,6 +20,8 @@ class TransitionEffect : public Graphic {
   float duration = 1;      // seconds of each play
   float softness = 0.3f;   // dissolve edge width, 0 (hard) .. 1
   Signal<> onFinished;
+  Signal<> onShown;   // after a Show() play, before onFinished
+  Signal<> onHidden;  // after a Hide() play, before onFinished
 
   void Show() { Play(0, 1); }
   void Hide() { Play(1, 0); }

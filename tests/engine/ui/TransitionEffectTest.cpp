@@ -20,12 +20,14 @@ class TransitionEffectTest : public render_testing::RenderTest {
     effect->color = Color::Black();
     effect->duration = 1;
     effect->onFinished.AddListener([this] { ++finished; });
+    effect->onShown.AddListener([this] { ++shown; });
+    effect->onHidden.AddListener([this] { ++hidden; });
     return effect;
   }
   void StepSeconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 4 + 0.5f); ++i) engine.Step(0.25f);
   }
-  int finished = 0;
+  int finished = 0, shown = 0, hidden = 0;
 };
 
 TEST_F(TransitionEffectTest, ShowAndHidePlayTheFactorOverTheDurationAndRestart) {
@@ -53,6 +55,8 @@ TEST_F(TransitionEffectTest, ShowAndHidePlayTheFactorOverTheDurationAndRestart) 
   StepSeconds(0.5f);
   EXPECT_FLOAT_EQ(effect->effectFactor, 0);
   EXPECT_EQ(finished, 2);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(hidden, 1);
 }
 
 TEST_F(TransitionEffectTest, ClearLayerLetsThePointerThrough) {

@@ -1,0 +1,44 @@
+#include "Options.h"
+
+#include <string_view>
+
+namespace app {
+
+Options ParseOptions(int argc, const char* const* argv, std::filesystem::path defaultContent) {
+  Options options;
+  options.content = std::move(defaultContent);
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw OptionsError(std::string(arg) + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") options.help = true;
+    else if (arg == "--headless") options.headless = true;
+    else if (arg == "--script") options.script = value();
+    else if (arg == "--screenshot-dir") options.screenshotDir = value();
+    else if (arg == "--scene") options.scene = value();
+    else if (arg == "--data-dir") options.dataDir = value();
+    else if (arg == "--content") options.content = value();
+    else throw OptionsError("unknown option " + std::string(arg));
+  }
+  if (options.headless && options.script.empty()) throw OptionsError("--headless needs --script FILE");
+  if (!options.headless && !options.script.empty()) throw OptionsError("--script runs only with --headless");
+  return options;
+}
+
+std::string Usage() {
+  return "usage:\n"
+         "  escape_game [--scene NAME] [--data-dir DIR] [--content DIR]\n"
+         "  escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]\n"
+         "              [--data-dir DIR] [--content DIR]\n"
+         "\n"
+         "  --scene NAME         first scene (default Placeholder)\n"
+         "  --data-dir DIR       persistent data folder (else GAME_DATA_DIR or the platform's)\n"
+         "  --content DIR        game content folder with Scenes/ and Resources/\n"
+         "  --headless           no window: replay --script on the virtual clock\n"
+         "  --script FILE        commands to replay (see README, \"Script mode\")\n"
+         "  --screenshot-dir DIR where the script's screenshots go (default .)\n";
+}
+
+}  // namespace app

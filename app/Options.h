@@ -1,0 +1,36 @@
+#pragma once
+// Command line of the game executable.
+//
+//   escape_game [--scene NAME] [--data-dir DIR] [--content DIR]
+//   escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]
+//               [--data-dir DIR] [--content DIR]
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+class OptionsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::filesystem::path script;
+  std::filesystem::path screenshotDir = ".";
+  std::string scene = "Placeholder";
+  std::optional<std::filesystem::path> dataDir;  // else GAME_DATA_DIR or the platform's folder
+  std::filesystem::path content;
+};
+
+// Throws OptionsError for an unknown option, a missing value or a script
+// given without --headless (and the other way round).
+Options ParseOptions(int argc, const char* const* argv, std::filesystem::path defaultContent);
+
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// The engine's input: once per frame, before the updates, it takes the
+// window's queued events and the events injected by code, in the order they
+// arrived, and
+//  - hands mouse (left button) and touch input to the UI as pointer events
+//    (see PointerDispatcher), mapping screen pixels to the canvas through
+//    the letterbox fit of Screen;
+//  - reports key presses by SDL key name ("Escape", "F1", "A") on onKeyDown;
+//  - keeps Screen's size up to date when the window is resized;
+//  - asks the engine to quit when the window is closed.
+// It is the engine's only reader of the SDL event queue.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Action.h"
+#include "engine/core/Engine.h"
+#include "engine/input/PointerDispatcher.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class InputSystem : public EngineSystem {
+ public:
+  void BeginFrame(Engine& engine) override;
+
+  // Queued like the window's events and handled at the next BeginFrame.
+  void Inject(PointerInput input);
+  // `keyName` is an SDL key name; see IsKeyName.
+  void InjectKey(std::string keyName);
+
+  static bool IsKeyName(const std::string& keyName);
+
+  // Key presses, without auto-repeats. Handlers run on the main thread
+  // during BeginFrame; an exception from one is logged.
+  Action<const std::string&> onKeyDown;
+
+ private:
+  struct Key {
+    std::string name;
+  };
+  using Queued = std::variant<PointerInput, Key>;
+
+  void Translate(const SDL_Event& event, Engine& engine);
+  int PointerIdOfFinger(long long fingerId, bool release);
+  void Dispatch(Engine& engine, const Queued& item);
+
+  std::vector<Queued> queue_;
+  std::vector<long long> fingers_;  // SDL finger ids by pointer slot
+  PointerDispatcher pointers_;
+};
+
+}  // namespace engine

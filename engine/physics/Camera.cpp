@@ -1,0 +1,14 @@
+#include "engine/physics/Camera.h"
+
+#include "engine/input/Screen.h"
+#include "engine/scene/FieldTraits.h"
+
+namespace engine {
+
+Vec2 Camera::ScreenToCanvas(Vec2 screenPoint) const { return Screen::Fit().PixelToCanvas(screenPoint); }
+
+Vec2 Camera::CanvasToScreen(Vec2 canvasPoint) const { return Screen::Fit().CanvasToPixel(canvasPoint); }
+
+static const bool registered = RegisterComponent<Camera>("Camera", [](ComponentType<Camera>&) {});
+
+}  // namespace engine

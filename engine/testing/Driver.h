@@ -1,0 +1,128 @@
+#pragma once
+// Drives the engine without a visible window, for game tests and scripted
+// runs, with the game's systems (input, addressable assets, audio recorded
+// instead of played, drawing into an offscreen display of the window's
+// size): SDL's dummy video and audio drivers, the virtual clock (every frame is FrameSeconds() of game
+// time, never real time), scenes by name, pointer input at canvas
+// coordinates or on objects by path (as a finger: no hovering), keys,
+// lookups, texts, visibility and screenshots.
+//
+//   engine::testing::Driver driver{contentFolder};
+//   driver.LoadScene("Title");
+//   driver.TapObject("Canvas/StartButton");
+//   driver.Seconds(0.5f);
+//   EXPECT_EQ(driver.TextOf("Canvas/Label"), "...");
+//
+// Every pointer action steps one frame after injecting its event, so the
+// event is handled (and the frame's updates have run) when the call returns.
+// Failures (an unknown object, a missing scene) throw DriverError.
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine::testing {
+
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  Vec2 windowSize = kDefaultWindowSize;
+  // Draw every frame offscreen, as the game does on screen; needed for
+  // screenshots. Without it no render system is added.
+  bool render = true;
+};
+
+class Driver {
+ public:
+  explicit Driver(const std::filesystem::path& contentFolder, DriverOptions options = {});
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  Engine& engine() { return engine_; }
+  World& world() { return engine_.world(); }
+  InputSystem& input() { return *input_; }
+  // What was played (a recording back end).
+  AudioSystem& audio() { return *audio_; }
+  // nullptr when drawing is off.
+  RenderSystem* render() { return render_; }
+  static constexpr float FrameSeconds() { return 1 / 60.f; }
+
+  // --- scenes and time ---
+  // Loads a scene at once and steps until it has run its first frame.
+  void LoadScene(const std::string& name);
+  void Frames(int count = 1);
+  // Steps whole frames until at least `seconds` of game time have passed.
+  void Seconds(float seconds);
+
+  // --- pointer, at canvas coordinates (1080 x 1920, y down) ---
+  void Press(Vec2 canvasPoint);
+  void MoveTo(Vec2 canvasPoint);
+  // At the last pointer position.
+  void Release();
+  void Tap(Vec2 canvasPoint);
+  // Press at `from`, `frames` moves in even steps, release at `to`.
+  void Drag(Vec2 from, Vec2 to, int frames = 10);
+  // At the centre of the object's rectangle; the object must be active.
+  void TapObject(const std::string& path);
+  void DragObject(const std::string& path, Vec2 to, int frames = 10);
+  Vec2 CentreOf(const std::string& path);
+
+  // --- keys, by SDL key name ("F1", "Escape") ---
+  void Key(const std::string& keyName);
+
+  // --- lookups ---
+  GameObject* Find(const std::string& path);
+  GameObject& Get(const std::string& path);
+  template <class T>
+  T& Get(const std::string& path) {
+    if (T* c = Get(path).GetComponent<T>()) return *c;
+    throw DriverError("object \"" + path + "\" has no component of the requested type");
+  }
+  // The first component of type T in the world, inactive objects included
+  // (roots in order, each depth-first); nullptr when there is none.
+  template <class T>
+  T* FindComponent() {
+    for (auto& root : world().Roots())
+      if (T* c = root->GetComponentInChildren<T>(true)) return c;
+    return nullptr;
+  }
+  // The text shown on the object, or else on the first of its active
+  // descendants that shows one (see TextReaders.h).
+  std::string TextOf(const std::string& path);
+  // Active in the hierarchy with a group opacity above 0; false when absent.
+  bool IsVisible(const std::string& path);
+
+  // --- screenshots ---
+  // Draws the world as it is now into a PNG file of the window's size.
+  // Pictures still decoding in the background are waited for first (by
+  // stepping frames, at most ten seconds of real time). Throws DriverError
+  // when drawing is off or the file cannot be written.
+  void Screenshot(const std::filesystem::path& pngFile);
+
+ private:
+  struct SdlVideo {
+    SdlVideo();
+    ~SdlVideo();
+  };
+  void Pointer(PointerAction action, Vec2 canvasPoint);
+
+  SdlVideo video_;
+  Engine engine_;
+  InputSystem* input_ = nullptr;
+  AudioSystem* audio_ = nullptr;
+  RenderSystem* render_ = nullptr;
+  Vec2 pointer_;
+};
+
+}  // namespace engine::testing
