@@ -26,14 +26,15 @@ void Write(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file) << text;
 }
 
-// A content folder of its own: two addressable templates and a few resources.
+// A content folder of its own: a catalog of two addressable templates (and
+// one whose file is missing) and a few resources.
 struct LoaderContent {
   LoaderContent() {
     const auto& root = folder.Path();
     Write(root / "Addressables/catalog.json",
           R"({ "assets": { "RoomA": "Views/RoomA.json", "RoomB": "Views/RoomB.json", "Gone": "Views/Gone.json" } })");
-    Write(root / "Addressables/Views/RoomA.json", R"({ "name": "RoomA" })");
-    Write(root / "Addressables/Views/RoomB.json", R"({ "name": "RoomB" })");
+    Write(root / "Resources/Views/RoomA.json", R"({ "name": "RoomA" })");
+    Write(root / "Resources/Views/RoomB.json", R"({ "name": "RoomB" })");
     Write(root / "Resources/Prefabs/Items/loader_test_key.json", R"({ "name": "KeyModel" })");
     Write(root / "Resources/Sprites/Items/loader_test_key_icon.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     Write(root / "Resources/Sprites/Characters/loader_test_hero.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
