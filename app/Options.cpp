@@ -33,7 +33,7 @@ std::string Usage() {
          "  escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]\n"
          "              [--data-dir DIR] [--content DIR]\n"
          "\n"
-         "  --scene NAME         first scene (default Placeholder)\n"
+         "  --scene NAME         first scene (default TitleScene)\n"
          "  --data-dir DIR       persistent data folder (else GAME_DATA_DIR or the platform's)\n"
          "  --content DIR        game content folder with Scenes/ and Resources/\n"
          "  --headless           no window: replay --script on the virtual clock\n"

@@ -22,7 +22,7 @@ struct Options {
   bool headless = false;
   std::filesystem::path script;
   std::filesystem::path screenshotDir = ".";
-  std::string scene = "Placeholder";
+  std::string scene = "TitleScene";
   std::optional<std::filesystem::path> dataDir;  // else GAME_DATA_DIR or the platform's folder
   std::filesystem::path content;
 };

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "DebugKeys.h"
 #include "Runs.h"
 #include "engine/assets/AddressableAssets.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,6 +22,7 @@ int RunWindowed(const Options& options) {
     input->onKeyDown.Add([&engine](const std::string& key) {
       if (key == "Escape") engine.Quit();
     });
+    BindDebugKeys(*input);
     engine.AddSystem<engine::AddressableAssets>(engine);
     engine.AddSystem<engine::AudioSystem>();
     engine::DisplayOptions display;
