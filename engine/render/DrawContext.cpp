@@ -9,14 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
-
-Vec2 Rotate(Vec2 v, float degrees) {
-  float r = degrees * kDegToRad;
-  float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 }  // namespace
@@ -32,7 +24,7 @@ Vec2 DrawContext::PixelSize(const CanvasGeometry& geometry, Vec2 localSize) cons
 DrawCommand DrawContext::Place(const CanvasGeometry& g, Rect local, Color color) const {
   // The object's top-left corner before rotation (scale applied), then the
   // local rectangle in that unrotated frame, rotated about the pivot.
-  Vec2 origin = g.pivot + Rotate(g.corners[0] - g.pivot, -g.rotation);
+  Vec2 origin = g.pivot + RotateVector(g.corners[0] - g.pivot, -g.rotation);
   Vec2 topLeft = origin + Vec2{local.x, local.y} * g.scale;
   Vec2 size = Vec2{local.width, local.height} * g.scale;
   DrawCommand c;

@@ -5,16 +5,14 @@
 
 namespace engine {
 namespace {
-
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
+}  // namespace
 
-Vec2 Rotate(Vec2 v, float degrees) {
+Vec2 RotateVector(Vec2 v, float degrees) {
   float r = degrees * kDegToRad;
   float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-
-}  // namespace
 
 CanvasGeometry ComputeGeometry(const GameObject& object) {
   CanvasGeometry g;
@@ -32,7 +30,7 @@ CanvasGeometry ComputeGeometry(const GameObject& object) {
     // The pivot in the parent's local space, then through the parent's transform.
     Vec2 localPivot{r.x + r.width * object.rect.pivot.x, r.y + r.height * object.rect.pivot.y};
     Vec2 parentOrigin = parent.corners[0];
-    Vec2 offset = Rotate(localPivot * parent.scale, parent.rotation);
+    Vec2 offset = RotateVector(localPivot * parent.scale, parent.rotation);
     g.pivot = parentOrigin + offset;
     g.rotation = parent.rotation + object.rect.rotation;
     g.scale = parent.scale * object.rect.scale;
@@ -43,12 +41,12 @@ CanvasGeometry ComputeGeometry(const GameObject& object) {
                      {(1 - p.x) * g.size.x, -p.y * g.size.y},
                      {(1 - p.x) * g.size.x, (1 - p.y) * g.size.y},
                      {-p.x * g.size.x, (1 - p.y) * g.size.y}};
-  for (int i = 0; i < 4; ++i) g.corners[i] = g.pivot + Rotate(offsets[i] * g.scale, g.rotation);
+  for (int i = 0; i < 4; ++i) g.corners[i] = g.pivot + RotateVector(offsets[i] * g.scale, g.rotation);
   return g;
 }
 
 Vec2 CanvasToLocal(const CanvasGeometry& g, Vec2 canvasPoint) {
-  Vec2 d = Rotate(canvasPoint - g.corners[0], -g.rotation);
+  Vec2 d = RotateVector(canvasPoint - g.corners[0], -g.rotation);
   return {g.scale.x != 0 ? d.x / g.scale.x : 0, g.scale.y != 0 ? d.y / g.scale.y : 0};
 }
 

@@ -28,6 +28,9 @@ struct CanvasGeometry {
 
 CanvasGeometry ComputeGeometry(const GameObject& object);
 
+// Turns a vector by `degrees` clockwise on screen (y down).
+Vec2 RotateVector(Vec2 v, float degrees);
+
 // Maps a canvas point into the object's unrotated, unscaled local rectangle
 // (0,0 at its top-left corner).
 Vec2 CanvasToLocal(const CanvasGeometry& g, Vec2 canvasPoint);
