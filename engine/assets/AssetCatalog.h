@@ -5,7 +5,7 @@
 // object template; the sprite loader's extensions: a sprite).
 //
 //   { "assets": { "RoomA_1": "Views/RoomA_1.json",
-//                 "hint_1":  "Sprites/Hints/hint_1.svg" } }
+//                 "poster":  "Sprites/Others/poster.svg" } }
 
 #include <filesystem>
 #include <map>

@@ -1,11 +1,11 @@
 #pragma once
 // Named sound clips: OGG Vorbis or WAV files under content/Resources/.
-// A clip is given by name ("riddle_tap" is Audio/riddle_tap.ogg or .wav) or
+// A clip is given by name ("door_bell" is Audio/door_bell.ogg or .wav) or
 // by resource path ("Music/title"); its name is the file name without folder
 // and extension. Clips are looked up once per file and shared; a clip whose
 // file is missing or unreadable is logged once and plays nothing.
 //
-// In scene data a clip field holds the name or path: "clip": "riddle_tap".
+// In scene data a clip field holds the name or path: "clip": "door_bell".
 
 #include <filesystem>
 #include <memory>
