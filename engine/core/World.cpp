@@ -213,16 +213,21 @@ void World::DestroyNow(GameObject& object) {
     DestroyNow(child);
   }
   object.pendingDestroy_ = true;
-  for (auto& c : object.components_) {
-    ++c->activationEpoch_;
-    if (c->live_) DisableComponent(*c);
-  }
-  for (auto& c : object.components_)
-    if (c->awake_ && !c->destroyed_) {
-      c->destroyed_ = true;
-      Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-    }
+  // Inactive first, so nothing on the object comes alive again from its own
+  // OnDisable or OnDestroy. By index: those callbacks may add components.
   object.activeInHierarchy_ = false;
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    ++c.activationEpoch_;
+    if (c.live_) DisableComponent(c);
+  }
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.awake_ && !c.destroyed_) {
+      c.destroyed_ = true;
+      Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+  }
   auto owned = Detach(object);
 }
 
@@ -260,8 +265,19 @@ void World::SwapScene() {
   ProcessDestroyQueue();
   auto roots = std::move(nextScene_);
   nextScene_.clear();
-  for (auto& r : roots) Adopt(std::move(r));
-  if (auto done = std::move(onSceneSwapped_)) done();
+  // Taken now: an Awake below may schedule the next swap with its own callback.
+  auto done = std::move(onSceneSwapped_);
+  onSceneSwapped_ = nullptr;
+  // Every new root is in the world before the first of them wakes.
+  std::vector<Ref<GameObject>> added;
+  for (auto& r : roots) {
+    added.push_back(r.get());
+    roots_.push_back(std::move(r));
+    AttachTree(*roots_.back(), nullptr, this);
+  }
+  for (auto& root : added)
+    if (root && root->activeSelf_ && !root->activeInHierarchy_ && !root->parent_) OnActivated(*root);
+  if (done) done();
 }
 
 // ----------------------------------------------------------------- frames

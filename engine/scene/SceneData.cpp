@@ -66,8 +66,12 @@ void ReadComponent(GameObject& object, const nlohmann::json& j, LoadContext& ctx
 
 std::unique_ptr<GameObject> ReadObject(const nlohmann::json& j, LoadContext& ctx, const std::string& parentPath) {
   if (!j.is_object()) ctx.Fail("expected an object {...}");
-  std::string name = j.value("name", std::string("GameObject"));
-  if (j.contains("name") && !j["name"].is_string()) ctx.Fail("\"name\" must be a string");
+  std::string name = "GameObject";
+  if (j.contains("name")) {
+    ctx.objectPath = parentPath;
+    ctx.field = "name";
+    FieldTraits<std::string>::Read(name, j["name"], ctx);
+  }
   auto object = std::make_unique<GameObject>(name);
   std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   ctx.objectPath = path;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ std::vector<std::string> gEvents;
 // test act from inside a callback.
 class Recorder : public Component {
  public:
-  std::function<void(Recorder&)> onAwake, onEnable, onStart, onUpdate, onDisable;
+  std::function<void(Recorder&)> onAwake, onEnable, onStart, onUpdate, onDisable, onDestroy;
 
  protected:
   void Awake() override { Note("Awake", onAwake); }
@@ -29,7 +30,7 @@ class Recorder : public Component {
   void Update() override { Note("Update", onUpdate); }
   void LateUpdate() override { Note("LateUpdate", nullptr); }
   void OnDisable() override { Note("OnDisable", onDisable); }
-  void OnDestroy() override { Note("OnDestroy", nullptr); }
+  void OnDestroy() override { Note("OnDestroy", onDestroy); }
 
  private:
   void Note(const char* what, const std::function<void(Recorder&)>& hook) {
@@ -141,6 +142,58 @@ TEST_F(Lifecycle, ErrorInACallbackIsLoggedAndEndsOnlyThatCall) {
   EXPECT_TRUE(log.Contains("Update of component on a failed: boom"));
   Events events = Take();
   EXPECT_NE(std::find(events.begin(), events.end(), "b.Update"), events.end());
+}
+
+TEST_F(Lifecycle, CallbacksOfADyingObjectMayAddComponentsOrEnableSiblings) {
+  GameObject* a = world.CreateObject("a");
+  auto* first = a->AddComponent<Recorder>();
+  auto* idle = a->AddComponent<Recorder>();
+  idle->SetEnabled(false);
+  // Adding while the object's components are walked must not break the walk,
+  // and nothing may come alive on an object that is going away.
+  first->onDisable = [](Recorder& self) { self.gameObject().AddComponent<Recorder>(); };
+  first->onDestroy = [idle](Recorder&) { idle->SetEnabled(true); };
+  engine.Step(1 / 60.f);
+  engine::Destroy(a);
+  engine.Step(1 / 60.f);
+  Take();
+  engine.Step(1 / 60.f);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(world.LiveComponentCount(), 0u);
+}
+
+TEST_F(Lifecycle, SceneSwapAttachesEveryNewRootBeforeTheFirstAwake) {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  roots.push_back(std::make_unique<GameObject>("first"));
+  roots.push_back(std::make_unique<GameObject>("second"));
+  roots[0]->AddComponent<Recorder>()->onAwake = [&](Recorder&) {
+    gEvents.push_back(world.Find("second") ? "sees second" : "second missing");
+  };
+  roots[1]->AddComponent<Recorder>();
+  world.ScheduleSceneSwap(std::move(roots));
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(Take(), (Events{"first.Awake", "sees second", "first.OnEnable", "second.Awake", "second.OnEnable"}));
+}
+
+TEST_F(Lifecycle, SceneLoadRequestedWhileASceneIsAwokenWaitsForTheNextFrame) {
+  Events swaps;
+  auto sceneOf = [](const char* name) {
+    std::vector<std::unique_ptr<GameObject>> roots;
+    roots.push_back(std::make_unique<GameObject>(name));
+    return roots;
+  };
+  auto first = sceneOf("first");
+  first[0]->AddComponent<Recorder>()->onAwake = [&](Recorder&) {
+    world.ScheduleSceneSwap(sceneOf("second"), [&] { swaps.push_back("second"); });
+  };
+  world.ScheduleSceneSwap(std::move(first), [&] { swaps.push_back("first"); });
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(swaps, (Events{"first"}));
+  EXPECT_NE(world.Find("first"), nullptr);
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(swaps, (Events{"first", "second"}));
+  EXPECT_EQ(world.Find("first"), nullptr);
+  EXPECT_NE(world.Find("second"), nullptr);
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ TEST_F(SceneDataTest, ErrorsNameFileObjectPathAndField) {
        "Bad.json: A: Probe.onPoke[0]: Probe has no operation \"Fly\""},
       {R"({"objects":[{"name":"A","components":[{"type":"Probe","Spawn":"Prefabs/Missing"}]}]})",
        "Bad.json: A: Probe.Spawn: template not loaded: Prefabs/Missing: template not found in the resources"},
+      {R"({"objects":[{"name":"A","children":[{"name":5}]}]})", "Bad.json: A: name: expected a string, got a number"},
   };
   for (const Case& c : cases) {
     try {
