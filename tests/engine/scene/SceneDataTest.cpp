@@ -48,6 +48,8 @@ class Probe : public engine::Component {
   void Poke() { received.push_back("poke"); }
   void Say(std::string s) { received.push_back(s); }
   void Take(int v) { received.push_back(std::to_string(v)); }
+  GameObject* pointed = nullptr;
+  void Point(GameObject* o) { pointed = o; }
 };
 
 const bool registered = [] {
@@ -76,6 +78,7 @@ const bool registered = [] {
     t.Method("Poke", &Probe::Poke);
     t.Method("Say", &Probe::Say);
     t.Method("Take", &Probe::Take);
+    t.Method("Point", &Probe::Point);
   });
 }();
 
@@ -173,6 +176,25 @@ TEST_F(SceneDataTest, InstantiatedTemplateHasItsInnerReferencesRemapped) {
   EXPECT_EQ(pb->Peer->received, (std::vector<std::string>{"42"}));
   // The template itself is untouched and outside the world.
   EXPECT_EQ(tmpl->world(), nullptr);
+}
+
+TEST_F(SceneDataTest, CopyRemapsReferencesInListRecordsAndCallArguments) {
+  auto scene = SceneData::ParseScene(nlohmann::json::parse(R"({ "objects": [
+    { "name": "Room",
+      "components": [ { "type": "Probe",
+                        "Conditions": [ { "Target": "Room/Lamp" }, { "Target": "Room/Lamp" } ],
+                        "onPoke": [ { "target": "Room/Lamp", "component": "Probe", "method": "Point", "arg": "Room/Lamp" } ] } ],
+      "children": [ { "name": "Lamp", "components": [ { "type": "Probe" } ] } ] } ] })"), "Room.json");
+  GameObject* copy = engine.world().Instantiate(*scene.roots[0]);
+  GameObject* lamp = copy->Find("Lamp");
+  auto* p = copy->GetComponent<Probe>();
+  ASSERT_TRUE(p && lamp);
+  ASSERT_EQ(p->Conditions.size(), 2u);
+  EXPECT_EQ(p->Conditions[0].Target.get(), lamp);
+  EXPECT_EQ(p->Conditions[1].Target.get(), lamp);
+  p->onPoke.Invoke();
+  EXPECT_EQ(lamp->GetComponent<Probe>()->pointed, lamp);
+  EXPECT_EQ(scene.roots[0]->Find("Lamp")->GetComponent<Probe>()->pointed, nullptr);
 }
 
 TEST_F(SceneDataTest, SceneLoadDestroysAllButSurvivorsAtTheEndOfTheFrame) {
