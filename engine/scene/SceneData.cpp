@@ -68,7 +68,6 @@ std::unique_ptr<GameObject> ReadObject(const nlohmann::json& j, LoadContext& ctx
   if (!j.is_object()) ctx.Fail("expected an object {...}");
   std::string name = "GameObject";
   if (j.contains("name")) {
-    ctx.objectPath = parentPath;
     ctx.field = "name";
     FieldTraits<std::string>::Read(name, j["name"], ctx);
   }
@@ -103,7 +102,12 @@ std::unique_ptr<GameObject> ReadObject(const nlohmann::json& j, LoadContext& ctx
   if (j.contains("children")) {
     ctx.field = "children";
     if (!j["children"].is_array()) ctx.Fail("\"children\" must be a list");
-    for (auto& c : j["children"]) object->AdoptDetachedChild(ReadObject(c, ctx, path));
+    const auto& children = j["children"];
+    for (size_t i = 0; i < children.size(); ++i) {
+      ctx.objectPath = path;
+      ctx.field = "children[" + std::to_string(i) + "]";
+      object->AdoptDetachedChild(ReadObject(children[i], ctx, path));
+    }
   }
   ctx.objectPath = path;
   ctx.field.clear();
@@ -120,8 +124,11 @@ ParsedScene SceneData::ParseScene(const nlohmann::json& data, const std::string&
     if (it.key() != "objects") ctx.Fail("unknown scene key \"" + it.key() + "\"");
   ParsedScene scene;
   std::vector<GameObject*> tops;
-  for (auto& o : data["objects"]) {
-    scene.roots.push_back(ReadObject(o, ctx, ""));
+  const auto& objects = data["objects"];
+  for (size_t i = 0; i < objects.size(); ++i) {
+    ctx.objectPath.clear();
+    ctx.field = "objects[" + std::to_string(i) + "]";
+    scene.roots.push_back(ReadObject(objects[i], ctx, ""));
     tops.push_back(scene.roots.back().get());
   }
   ctx.SetTopLevel(tops);

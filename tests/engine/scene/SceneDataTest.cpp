@@ -150,6 +150,8 @@ TEST_F(SceneDataTest, ErrorsNameFileObjectPathAndField) {
       {R"({"objects":[{"name":"A","components":[{"type":"Probe","Spawn":"Prefabs/Missing"}]}]})",
        "Bad.json: A: Probe.Spawn: template not loaded: Prefabs/Missing: template not found in the resources"},
       {R"({"objects":[{"name":"A","children":[{"name":5}]}]})", "Bad.json: A: name: expected a string, got a number"},
+      {R"({"objects":[{"name":"A","children":[{"name":"B"},5]}]})", "Bad.json: A: children[1]: expected an object {...}"},
+      {R"({"objects":[{"name":"A"},[]]})", "Bad.json: objects[1]: expected an object {...}"},
   };
   for (const Case& c : cases) {
     try {
