@@ -258,16 +258,16 @@ void World::ProcessDestroyQueue() {
 void World::SwapScene() {
   if (!sceneSwapPending_) return;
   sceneSwapPending_ = false;
+  // Taken first: an OnDestroy or Awake below may schedule the next swap.
+  auto roots = std::move(nextScene_);
+  nextScene_.clear();
+  auto done = std::move(onSceneSwapped_);
+  onSceneSwapped_ = nullptr;
   for (size_t i = roots_.size(); i-- > 0;) {
     if (i >= roots_.size()) continue;
     if (!roots_[i]->surviveLoad_) Destroy(roots_[i].get());
   }
   ProcessDestroyQueue();
-  auto roots = std::move(nextScene_);
-  nextScene_.clear();
-  // Taken now: an Awake below may schedule the next swap with its own callback.
-  auto done = std::move(onSceneSwapped_);
-  onSceneSwapped_ = nullptr;
   // Every new root is in the world before the first of them wakes.
   std::vector<Ref<GameObject>> added;
   for (auto& r : roots) {

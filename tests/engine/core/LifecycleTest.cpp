@@ -175,25 +175,33 @@ TEST_F(Lifecycle, SceneSwapAttachesEveryNewRootBeforeTheFirstAwake) {
   EXPECT_EQ(Take(), (Events{"first.Awake", "sees second", "first.OnEnable", "second.Awake", "second.OnEnable"}));
 }
 
-TEST_F(Lifecycle, SceneLoadRequestedWhileASceneIsAwokenWaitsForTheNextFrame) {
-  Events swaps;
-  auto sceneOf = [](const char* name) {
-    std::vector<std::unique_ptr<GameObject>> roots;
-    roots.push_back(std::make_unique<GameObject>(name));
-    return roots;
-  };
-  auto first = sceneOf("first");
-  first[0]->AddComponent<Recorder>()->onAwake = [&](Recorder&) {
-    world.ScheduleSceneSwap(sceneOf("second"), [&] { swaps.push_back("second"); });
-  };
-  world.ScheduleSceneSwap(std::move(first), [&] { swaps.push_back("first"); });
-  engine.Step(1 / 60.f);
-  EXPECT_EQ(swaps, (Events{"first"}));
-  EXPECT_NE(world.Find("first"), nullptr);
-  engine.Step(1 / 60.f);
-  EXPECT_EQ(swaps, (Events{"first", "second"}));
-  EXPECT_EQ(world.Find("first"), nullptr);
-  EXPECT_NE(world.Find("second"), nullptr);
+std::vector<std::unique_ptr<GameObject>> SceneOf(const char* rootName) {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  roots.push_back(std::make_unique<GameObject>(rootName));
+  return roots;
+}
+
+// A scene load requested by a callback of the swap itself (an old object's
+// OnDestroy, a new object's Awake) is the next swap, one frame later.
+TEST_F(Lifecycle, SceneLoadRequestedDuringASwapWaitsForTheNextFrame) {
+  using Hook = std::function<void(Recorder&)> Recorder::*;
+  for (Hook hook : {&Recorder::onDestroy, &Recorder::onAwake}) {
+    Events swaps;
+    GameObject* old = world.CreateObject("old");
+    auto first = SceneOf("first");
+    GameObject* requester = hook == &Recorder::onDestroy ? old : first[0].get();
+    requester->AddComponent<Recorder>()->*hook = [&](Recorder&) {
+      world.ScheduleSceneSwap(SceneOf("second"), [&] { swaps.push_back("second"); });
+    };
+    world.ScheduleSceneSwap(std::move(first), [&] { swaps.push_back("first"); });
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(swaps, (Events{"first"}));
+    EXPECT_NE(world.Find("first"), nullptr);
+    engine.Step(1 / 60.f);
+    EXPECT_EQ(swaps, (Events{"first", "second"}));
+    EXPECT_EQ(world.Find("first"), nullptr);
+    EXPECT_NE(world.Find("second"), nullptr);
+  }
 }
 
 }  // namespace
