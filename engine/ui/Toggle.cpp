@@ -15,17 +15,25 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
 
 void Toggle::OnEnable() {
   Selectable::OnEnable();
-  if (ToggleGroup* g = group.get()) {
-    g->toggles_.push_back(this);
-    joined_ = g;
-  }
+  Join(group.get());
   ShowCheckMark();
 }
 
 void Toggle::OnDisable() {
-  if (joined_ && group.get() == joined_) std::erase(joined_->toggles_, this);
-  joined_ = nullptr;
+  Join(nullptr);
   Selectable::OnDisable();
+}
+
+ToggleGroup* Toggle::Join(ToggleGroup* g) {
+  ToggleGroup* old = joined_.get();
+  if (old == g) return g;
+  if (old) std::erase(old->toggles_, this);
+  joined_ = g;
+  if (g) {
+    g->toggles_.push_back(this);
+    if (isOn) g->NotifyToggleOn(*this, true);
+  }
+  return g;
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
@@ -34,7 +42,8 @@ void Toggle::OnPointerClick(const PointerEventData&) {
 
 void Toggle::Set(bool on, bool notify) {
   if (isOn == on) return;
-  ToggleGroup* g = joined_ && group.get() == joined_ ? joined_ : nullptr;
+  // Follows a change of `group` made while the toggle is enabled.
+  ToggleGroup* g = isActiveAndEnabled() ? Join(group.get()) : nullptr;
   // The group keeps one of its toggles on unless it allows switching off.
   if (g && !on && !g->allowSwitchOff && !g->AnyOtherOn(*this)) return;
   isOn = on;

@@ -49,8 +49,11 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
  private:
   void Set(bool on, bool notify);
+  // Moves the toggle into group `g` (nullptr: none), leaving the one it was
+  // in; joining while on turns the group's others off.
+  ToggleGroup* Join(ToggleGroup* g);
   void ShowCheckMark();
-  ToggleGroup* joined_ = nullptr;
+  Ref<ToggleGroup> joined_;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ void EventController::Awake() {
   LiveInstance() = this;
 }
 
-void EventController::Done(const std::string& eventId) {
+void EventController::Done(std::string eventId) {
   EventCsv::GetCsv().Done(eventId);
   if (EventController* controller = Instance()) controller->onDoneWithId.Invoke(eventId);
   if (EventController* controller = Instance()) controller->CheckDetectEvent();

@@ -52,7 +52,8 @@ class EventController : public engine::Component {
   // Marks the event done and saves the Event table; then, when a controller
   // is live, calls its onDoneWithId listeners and CheckDetectEvent. Throws
   // DataError, before anything else happens, for an id not in the table.
-  static void Done(const std::string& eventId);
+  // Takes the id by value: a listener may free the string it came from.
+  static void Done(std::string eventId);
 
   static bool CheckCondition(std::string_view conditionText);
   // The State of the last entry whose Condition holds is Show; `defaultState`

@@ -34,6 +34,8 @@ NetworkReachability ClassifyReachability(const std::vector<NetworkInterfaceInfo>
   return carrier ? NetworkReachability::ReachableViaCarrierDataNetwork : NetworkReachability::NotReachable;
 }
 
+bool IsLinkUp(unsigned flags) { return (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0; }
+
 std::vector<NetworkInterfaceInfo> SystemNetworkInterfaces() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return {};
@@ -41,7 +43,7 @@ std::vector<NetworkInterfaceInfo> SystemNetworkInterfaces() {
   for (ifaddrs* a = list; a; a = a->ifa_next) {
     NetworkInterfaceInfo& info = byName[a->ifa_name];
     info.name = a->ifa_name;
-    info.up = info.up || (a->ifa_flags & IFF_UP) != 0;
+    info.up = info.up || IsLinkUp(a->ifa_flags);
     info.loopback = info.loopback || (a->ifa_flags & IFF_LOOPBACK) != 0;
     int family = a->ifa_addr ? a->ifa_addr->sa_family : AF_UNSPEC;
     info.hasAddress = info.hasAddress || family == AF_INET || family == AF_INET6;

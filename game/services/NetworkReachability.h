@@ -22,6 +22,11 @@ struct NetworkInterfaceInfo {
 
 NetworkReachability ClassifyReachability(const std::vector<NetworkInterfaceInfo>& interfaces);
 
+// Whether interface flags (IFF_*) say the interface is up with its link
+// running: an unplugged cable or a bridge with nothing attached stays
+// administratively up, often with its address, but carries nothing.
+bool IsLinkUp(unsigned flags);
+
 // The interfaces of this machine, one entry per interface name.
 std::vector<NetworkInterfaceInfo> SystemNetworkInterfaces();
 

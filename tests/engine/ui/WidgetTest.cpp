@@ -139,6 +139,31 @@ TEST_F(ToggleTest, GroupKeepsOneOnUnlessSwitchingOffIsAllowed) {
   }
 }
 
+TEST_F(ToggleTest, ToggleJoiningOnTurnsTheGroupsOtherOff) {
+  auto* group = Place("group", 0, 0, 10, 10)->AddComponent<ToggleGroup>();
+  Toggle* first = MakeToggle("first", true, group);
+  Toggle* second = MakeToggle("second", true, group);
+  EXPECT_FALSE(first->isOn);
+  EXPECT_TRUE(second->isOn);
+  EXPECT_EQ(changes, (std::vector<std::string>{"first=off"}));
+}
+
+TEST_F(ToggleTest, ToggleMovedToAnotherGroupLeavesTheOldOne) {
+  auto* oldGroup = Place("old", 0, 0, 10, 10)->AddComponent<ToggleGroup>();
+  auto* newGroup = Place("new", 0, 0, 10, 10)->AddComponent<ToggleGroup>();
+  oldGroup->allowSwitchOff = newGroup->allowSwitchOff = true;
+  Toggle* moved = MakeToggle("moved", false, oldGroup);
+  Toggle* stays = MakeToggle("stays", false, oldGroup);
+  Toggle* other = MakeToggle("other", true, newGroup);
+  moved->group = newGroup;
+  moved->SetIsOn(true);
+  EXPECT_FALSE(other->isOn) << "the new group's other turned off";
+  world.Destroy(&moved->gameObject());
+  Step();
+  stays->SetIsOn(true);  // the old group must not reach the destroyed toggle
+  EXPECT_TRUE(stays->isOn);
+}
+
 class SliderTest : public WidgetTest {
  protected:
   // A slider over canvas x 100..1100 (track 1000 units wide) with fill and handle.

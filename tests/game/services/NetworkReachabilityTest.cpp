@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <net/if.h>
 
 #include <vector>
 
@@ -29,6 +30,15 @@ TEST(NetworkReachability, ClassifiesFromTheInterfacesThatAreUpWithAnAddress) {
   };
   for (size_t i = 0; i < std::size(cases); ++i)
     EXPECT_EQ(game::ClassifyReachability(cases[i].interfaces), cases[i].expected) << "case " << i;
+}
+
+TEST(NetworkReachability, AnInterfaceCountsAsUpOnlyWhileItsLinkRuns) {
+  // An unplugged cable, a Wi-Fi that has joined no network, or a bridge with
+  // nothing attached stays administratively up, often keeping its address.
+  EXPECT_FALSE(game::IsLinkUp(IFF_UP | IFF_BROADCAST | IFF_MULTICAST));
+  EXPECT_FALSE(game::IsLinkUp(IFF_RUNNING));
+  EXPECT_TRUE(game::IsLinkUp(IFF_UP | IFF_RUNNING | IFF_BROADCAST));
+  EXPECT_TRUE(game::IsLinkUp(IFF_UP | IFF_RUNNING | IFF_LOOPBACK));
 }
 
 TEST(NetworkReachability, SystemInterfacesIncludeTheLoopback) {
