@@ -49,6 +49,7 @@ void GameObject::SetParent(GameObject* newParent) {
   parent_ = newParent;
   if (newParent) newParent->children_.push_back(std::move(self));
   else w.roots_.push_back(std::move(self));
+  if (pendingDestroy_ || (newParent && newParent->pendingDestroy_)) w.RefreshDestroying(*this);
   bool nowActive = activeSelf_ && (!newParent || newParent->activeInHierarchy_);
   if (wasActive && !nowActive) w.OnDeactivated(*this);
   else if (!wasActive && nowActive) w.OnActivated(*this);

@@ -127,8 +127,20 @@ GameObject* World::Find(std::string_view path) const {
   return nullptr;
 }
 
+bool World::DestroyRequested(const GameObject& object) const {
+  for (auto& queued : destroyQueue_)
+    if (queued == &object) return true;
+  return false;
+}
+
+void World::RefreshDestroying(GameObject& object) {
+  object.pendingDestroy_ = (object.parent_ && object.parent_->pendingDestroy_) || DestroyRequested(object);
+  for (auto& child : object.children_) RefreshDestroying(*child);
+}
+
 void World::Destroy(GameObject* object) {
-  if (!object || object->pendingDestroy_) return;
+  // Queued even under a dying parent: it may be moved out before the end of the frame.
+  if (!object || DestroyRequested(*object)) return;
   std::vector<GameObject*> stack{object};
   while (!stack.empty()) {
     GameObject* o = stack.back();

@@ -175,6 +175,25 @@ TEST_F(Lifecycle, SceneSwapAttachesEveryNewRootBeforeTheFirstAwake) {
   EXPECT_EQ(Take(), (Events{"first.Awake", "sees second", "first.OnEnable", "second.Awake", "second.OnEnable"}));
 }
 
+TEST_F(Lifecycle, ChildMovedOutOfADyingParentLivesOnAndCanBeDestroyedLater) {
+  GameObject* parent = world.CreateObject("p");
+  GameObject* child = world.CreateObject("c", parent);
+  GameObject* grandchild = world.CreateObject("g", child);
+  GameObject* doomed = world.CreateObject("d", child);
+  engine::Destroy(parent);
+  engine::Destroy(doomed);
+  child->SetParent(nullptr);
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(world.Find("p"), nullptr);
+  ASSERT_EQ(world.Find("c"), child);
+  EXPECT_EQ(child->Find("d"), nullptr);
+  EXPECT_FALSE(child->IsDestroying());
+  EXPECT_FALSE(grandchild->IsDestroying());
+  engine::Destroy(child);
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(world.Find("c"), nullptr);
+}
+
 std::vector<std::unique_ptr<GameObject>> SceneOf(const char* rootName) {
   std::vector<std::unique_ptr<GameObject>> roots;
   roots.push_back(std::make_unique<GameObject>(rootName));
