@@ -66,10 +66,13 @@ void DrawContext::Fill(const CanvasGeometry& geometry, Rect local, Color color) 
   list_.commands.push_back(c);
 }
 
+void DrawContext::PrepareSprite(const std::string& path, const CanvasGeometry& geometry) {
+  caches_.sprites.Get(path, PixelSize(geometry, geometry.size));
+}
+
 void DrawContext::DrawSprite(const std::string& path, const CanvasGeometry& geometry, Color color, bool preserveAspect) {
-  if (color.a <= 0) return;
   const Texture* texture = caches_.sprites.Get(path, PixelSize(geometry, geometry.size));
-  if (!texture) return;
+  if (!texture || color.a <= 0) return;
   Rect local{0, 0, geometry.size.x, geometry.size.y};
   if (preserveAspect && texture->width() > 0 && texture->height() > 0) {
     float fit = std::min(local.width / texture->width(), local.height / texture->height());

@@ -45,6 +45,8 @@ class DrawContext {
   // The sprite at resource `path` over the object's rectangle, stretched or,
   // with `preserveAspect`, fitted inside it and centred. Nothing is drawn
   // while the sprite loads.
+  // Asks for the sprite at its drawn size without drawing it (warms the cache).
+  void PrepareSprite(const std::string& path, const CanvasGeometry& geometry);
   void DrawSprite(const std::string& path, const CanvasGeometry& geometry, Color color, bool preserveAspect);
 
   SpriteCache& sprites() { return caches_.sprites; }

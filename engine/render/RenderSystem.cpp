@@ -39,8 +39,8 @@ DrawList RenderSystem::Build(const World& world, const Viewport& viewport) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
       if (!graphic || !graphic->isActiveAndEnabled()) continue;
       if (alpha < 0) alpha = CanvasGroup::EffectiveAlpha(*object);
-      if (alpha <= 0) break;
-      graphic->Draw(context, ComputeGeometry(*object), alpha);
+      if (alpha > 0) graphic->Draw(context, ComputeGeometry(*object), alpha);
+      else graphic->Prepare(context, ComputeGeometry(*object));
     }
   }
   return list;

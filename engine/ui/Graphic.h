@@ -28,6 +28,9 @@ class Graphic : public Component, public IRaycastTarget {
   // Draws into the frame being built. `alpha` is the product of the group
   // opacities above this object.
   virtual void Draw(DrawContext& context, const CanvasGeometry& geometry, float alpha) = 0;
+  // Called instead of Draw while the graphic is fully transparent, so that
+  // what it shows (its picture) is ready before it fades in.
+  virtual void Prepare(DrawContext&, const CanvasGeometry&) {}
 
   bool IsRaycastTarget(Vec2 canvasPoint) const override;
 };

@@ -11,8 +11,16 @@ void Image::Draw(DrawContext& context, const CanvasGeometry& geometry, float alp
     context.DrawSprite(sprite.path, geometry, DrawColor(alpha), preserveAspect);
 }
 
+void Image::Prepare(DrawContext& context, const CanvasGeometry& geometry) {
+  if (!sprite.empty()) context.PrepareSprite(sprite.path, geometry);
+}
+
 void RawImage::Draw(DrawContext& context, const CanvasGeometry& geometry, float alpha) {
   if (!texture.empty()) context.DrawSprite(texture.path, geometry, DrawColor(alpha), false);
+}
+
+void RawImage::Prepare(DrawContext& context, const CanvasGeometry& geometry) {
+  if (!texture.empty()) context.PrepareSprite(texture.path, geometry);
 }
 
 static const bool registeredImage = RegisterComponent<Image>("Image", [](ComponentType<Image>& t) {

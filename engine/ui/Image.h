@@ -13,6 +13,7 @@ class Image : public Graphic {
   bool preserveAspect = false;  // fit the picture inside the rectangle, centred
 
   void Draw(DrawContext& context, const CanvasGeometry& geometry, float alpha) override;
+  void Prepare(DrawContext& context, const CanvasGeometry& geometry) override;
 };
 
 // A texture drawn over its object's whole rectangle, tinted by `color`.
@@ -21,6 +22,7 @@ class RawImage : public Graphic {
   SpriteRef texture;
 
   void Draw(DrawContext& context, const CanvasGeometry& geometry, float alpha) override;
+  void Prepare(DrawContext& context, const CanvasGeometry& geometry) override;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 namespace render_testing {
@@ -44,7 +45,7 @@ class RenderTest : public ::testing::Test {
   // Steps frames until every sprite load has finished (at most ~10 s).
   void StepUntilSpritesLoaded() {
     Step();  // drawing asks for the sprites
-    for (int i = 0; i < 600 && render->sprites().PendingCount() > 0; ++i) Step();
+    testing_support::StepUntil(engine, [this] { return render->sprites().PendingCount() == 0; });
     ASSERT_EQ(render->sprites().PendingCount(), 0u) << "sprite loads did not finish";
     Step();
   }

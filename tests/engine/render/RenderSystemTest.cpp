@@ -100,6 +100,19 @@ TEST_F(RenderSystemTest, SpriteLoadsInTheBackgroundAndAppearsInALaterFrame) {
   EXPECT_THAT(CanvasPixel(350, 770), NearColor(Color::Black(), 0)) << "outside the star stays clear";
 }
 
+TEST_F(RenderSystemTest, SpriteUnderAClearGroupLoadsSoItShowsAtOnceWhenFadedIn) {
+  engine::GameObject* panel = Place("panel", 0, 0, 1080, 1920);
+  auto* group = panel->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0;
+  Place("star", 340, 760, 400, 400, panel)->AddComponent<Image>()->sprite = {"Sprites/Others/star"};
+  StepUntilSpritesLoaded();
+  EXPECT_THAT(CanvasPixel(540, 960), NearColor(Color::Black(), 0)) << "a clear group draws nothing";
+  group->alpha = 1;
+  Step();
+  EXPECT_THAT(CanvasPixel(540, 960), NearColor((Color{0xf2 / 255.f, 0xc5 / 255.f, 0x31 / 255.f, 1}), 4))
+      << "the picture was ready before the group became visible";
+}
+
 TEST_F(RenderSystemTest, MissingSpriteIsLoggedWithItsPathAndDrawsNothing) {
   engine::log::Capture log;
   Place("broken", 0, 0, 400, 400)->AddComponent<Image>()->sprite = {"Sprites/Others/no_such_picture"};
