@@ -199,6 +199,16 @@ TEST_F(SceneDataTest, CopyRemapsReferencesInListRecordsAndCallArguments) {
   EXPECT_EQ(scene.roots[0]->Find("Lamp")->GetComponent<Probe>()->pointed, nullptr);
 }
 
+TEST_F(SceneDataTest, CopyOfALiveObjectKeepsPersistentCallsButNotRuntimeListeners) {
+  GameObject* original = engine.world().Instantiate(*engine::TemplateLibrary::Get("Prefabs/Pair"));
+  int heard = 0;
+  original->GetComponent<Probe>()->onPoke.AddListener([&heard] { ++heard; });
+  GameObject* copy = engine.world().Instantiate(*original);
+  copy->GetComponent<Probe>()->onPoke.Invoke();
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(copy->Find("Child")->GetComponent<Probe>()->received, (std::vector<std::string>{"42"}));
+}
+
 TEST_F(SceneDataTest, SceneLoadDestroysAllButSurvivorsAtTheEndOfTheFrame) {
   engine.scenes().LoadScene("First");
   engine.Step(1 / 60.f);
