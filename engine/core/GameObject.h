@@ -119,7 +119,8 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool surviveLoad_ = false;
-  bool pendingDestroy_ = false;
+  bool pendingDestroy_ = false;   // it or an ancestor is queued for destruction
+  bool destroyRequested_ = false; // Destroy was called on this object itself
 };
 
 }  // namespace engine

@@ -127,20 +127,15 @@ GameObject* World::Find(std::string_view path) const {
   return nullptr;
 }
 
-bool World::DestroyRequested(const GameObject& object) const {
-  for (auto& queued : destroyQueue_)
-    if (queued == &object) return true;
-  return false;
-}
-
 void World::RefreshDestroying(GameObject& object) {
-  object.pendingDestroy_ = (object.parent_ && object.parent_->pendingDestroy_) || DestroyRequested(object);
+  object.pendingDestroy_ = (object.parent_ && object.parent_->pendingDestroy_) || object.destroyRequested_;
   for (auto& child : object.children_) RefreshDestroying(*child);
 }
 
 void World::Destroy(GameObject* object) {
   // Queued even under a dying parent: it may be moved out before the end of the frame.
-  if (!object || DestroyRequested(*object)) return;
+  if (!object || object->destroyRequested_) return;
+  object->destroyRequested_ = true;
   std::vector<GameObject*> stack{object};
   while (!stack.empty()) {
     GameObject* o = stack.back();

@@ -69,7 +69,6 @@ class World {
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
   void AwakeComponent(Component& c);
-  bool DestroyRequested(const GameObject& object) const;
   // After a move: an object is going away when it or an ancestor was destroyed.
   void RefreshDestroying(GameObject& object);
   void DestroyNow(GameObject& object);
