@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/scene/Template.h"
 
@@ -35,6 +36,7 @@ Engine::~Engine() {
 Engine* Engine::Current() { return gEngine; }
 
 void Engine::Step(float deltaTime) {
+  BackgroundWorker::Shared().AwaitFrame();
   world_.BeginFrame(deltaTime);
   scenes_->Update();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(*this);

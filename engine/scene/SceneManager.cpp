@@ -1,21 +1,22 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/LoadContext.h"
 
 namespace engine {
 
-AsyncSceneLoad::~AsyncSceneLoad() {
-  if (worker_.joinable()) worker_.join();
-}
-
 SceneManager::SceneManager(World& world, std::filesystem::path scenesFolder)
     : world_(world), folder_(std::move(scenesFolder)) {}
 
 SceneManager::~SceneManager() {
+  // A load still on the worker builds objects of this world's kind: let it end first.
   for (auto& l : loads_)
-    if (l->worker_.joinable()) l->worker_.join();
+    if (!l->built_) {
+      BackgroundWorker::Shared().Drain();
+      break;
+    }
 }
 
 std::filesystem::path SceneManager::PathOf(const std::string& name) const { return folder_ / (name + ".json"); }
@@ -38,8 +39,9 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
   op->name_ = name;
   std::filesystem::path path = PathOf(name);
   Preloader preloader = preloader_;
-  AsyncSceneLoad* raw = op.get();
-  op->worker_ = std::thread([raw, path, name, preloader] {
+  // On the shared worker, like every other background load, so a lockstep
+  // run waits for it with the rest.
+  BackgroundWorker::Shared().Run([raw = op, path, name, preloader] {
     try {
       auto json = SceneData::ReadFile(path, name + ".json");
       raw->progress_ = 0.3f;
@@ -63,7 +65,6 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
 void SceneManager::Update() {
   for (auto& op : loads_) {
     if (!op->built_ || op->swapScheduled_) continue;
-    if (op->worker_.joinable()) op->worker_.join();
     if (op->failed_) {
       log::Error("scene load failed: " + op->error_);
       op->swapScheduled_ = true;

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/scene/SceneData.h"
@@ -21,7 +20,6 @@ class World;
 
 class AsyncSceneLoad {
  public:
-  ~AsyncSceneLoad();
   float progress() const { return progress_.load(); }
   bool isDone() const { return done_.load(); }
   bool failed() const { return failed_.load(); }
@@ -36,7 +34,6 @@ class AsyncSceneLoad {
   std::atomic<bool> done_{false};
   std::atomic<bool> failed_{false};
   bool swapScheduled_ = false;
-  std::thread worker_;
   ParsedScene scene_;
   std::string error_;
 };

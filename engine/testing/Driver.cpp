@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "engine/assets/AddressableAssets.h"
+#include "engine/core/BackgroundWorker.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/testing/TextReaders.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,7 +34,9 @@ Driver::SdlVideo::SdlVideo() {
 
 Driver::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) : engine_(contentFolder) {
+Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options)
+    : engine_(contentFolder), wasLockstep_(BackgroundWorker::Shared().Lockstep()) {
+  BackgroundWorker::Shared().SetLockstep(true);
   Screen::SetSize(options.windowSize);
   input_ = engine_.AddSystem<InputSystem>();
   engine_.AddSystem<AddressableAssets>(engine_);
@@ -49,7 +50,7 @@ Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options
   }
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() { BackgroundWorker::Shared().SetLockstep(wasLockstep_); }
 
 void Driver::LoadScene(const std::string& name) {
   try {
@@ -126,11 +127,9 @@ bool Driver::IsVisible(const std::string& path) {
 
 void Driver::Screenshot(const std::filesystem::path& pngFile) {
   if (!render_) throw DriverError("cannot capture " + pngFile.string() + ": drawing is off");
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (render_->sprites().PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-    Frames(1);
-    std::this_thread::yield();
-  }
+  // In lockstep every frame completes the decodes started before it, so this
+  // ends after a frame or two; the bound is game time, for determinism.
+  for (int frame = 0; render_->sprites().PendingCount() > 0 && frame < kScreenshotWaitFrames; ++frame) Frames(1);
   if (!render_->CaptureScreenshot(pngFile)) throw DriverError("cannot write the screenshot " + pngFile.string());
 }
 

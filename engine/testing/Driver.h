@@ -15,6 +15,10 @@
 //
 // Every pointer action steps one frame after injecting its event, so the
 // event is handled (and the frame's updates have run) when the call returns.
+// While a driver lives, the background worker runs in lockstep with the
+// virtual clock (see BackgroundWorker.h): scene loads, picture decoding and
+// asset loads started in one frame have completed before the next, so the
+// same steps give the same frames on any machine.
 // Failures (an unknown object, a missing scene) throw DriverError.
 
 #include <filesystem>
@@ -106,7 +110,7 @@ class Driver {
   // --- screenshots ---
   // Draws the world as it is now into a PNG file of the window's size.
   // Pictures still decoding in the background are waited for first (by
-  // stepping frames, at most ten seconds of real time). Throws DriverError
+  // stepping frames, at most ten seconds of game time). Throws DriverError
   // when drawing is off or the file cannot be written.
   void Screenshot(const std::filesystem::path& pngFile);
 
@@ -116,9 +120,11 @@ class Driver {
     ~SdlVideo();
   };
   void Pointer(PointerAction action, Vec2 canvasPoint);
+  static constexpr int kScreenshotWaitFrames = 600;
 
   SdlVideo video_;
   Engine engine_;
+  bool wasLockstep_ = false;
   InputSystem* input_ = nullptr;
   AudioSystem* audio_ = nullptr;
   RenderSystem* render_ = nullptr;

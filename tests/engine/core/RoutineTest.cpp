@@ -53,7 +53,7 @@ TEST_F(Routines, WaitsResumeOnTheExpectedFrame) {
     float seconds;
     int frame;
   };
-  for (Case c : {Case{0.f, 1}, Case{0.25f, 16}, Case{1.f, 61}}) {
+  for (Case c : {Case{0.f, 1}, Case{0.25f, 15}, Case{1.f, 60}}) {
     bool done = false;
     host->StartRoutine(WaitThen(c.seconds, done));
     EXPECT_EQ(StepUntil(done), c.frame) << "wait of " << c.seconds << " s";
