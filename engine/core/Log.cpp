@@ -6,6 +6,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
 
 namespace engine::log {
 namespace {
@@ -21,6 +24,8 @@ struct LoggerState {
     logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
   }
 };
+
+std::atomic<std::size_t> gErrors{0};
 
 LoggerState& State() {
   static LoggerState state;
@@ -44,11 +49,22 @@ Level FromSpd(spdlog::level::level_enum level) {
 
 void Info(std::string_view message) { Write(spdlog::level::info, message); }
 void Warning(std::string_view message) { Write(spdlog::level::warn, message); }
-void Error(std::string_view message) { Write(spdlog::level::err, message); }
+void Error(std::string_view message) {
+  ++gErrors;
+  Write(spdlog::level::err, message);
+}
+
+std::size_t ErrorCount() { return gErrors.load(); }
 
 void OpenFile(const std::string& folder) {
+  const std::filesystem::path current = std::filesystem::path(folder) / "game.log";
+  std::error_code ec;
+  if (std::filesystem::exists(current, ec)) {
+    std::filesystem::rename(current, std::filesystem::path(folder) / "game.previous.log", ec);
+    if (ec) Warning("previous log not kept: " + ec.message());
+  }
   try {
-    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(folder + "/game.log", true);
+    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(current.string(), true);
     file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     State().logger->sinks().push_back(file);
   } catch (const spdlog::spdlog_ex& e) {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/assets/AddressableAssets.h"
 #include "engine/core/BackgroundWorker.h"
@@ -15,6 +17,21 @@ namespace engine::testing {
 namespace {
 
 constexpr int kFinger = 1;  // the driver's pointer: a touch, which does not hover
+
+std::string Number(float v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+  return buffer;
+}
+
+void AppendTree(const GameObject& object, const std::string& parentPath, std::string& out) {
+  const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+  const char* state = object.activeInHierarchy() ? "active" : object.activeSelf() ? "inactive (parent)" : "inactive";
+  const Rect r = ComputeGeometry(object).Bounds();
+  out += path + "  " + state + "  " + Number(r.x) + "," + Number(r.y) + " " + Number(r.width) + " x " +
+         Number(r.height) + "\n";
+  for (auto& child : object.children()) AppendTree(*child, path, out);
+}
 
 std::optional<std::string> FirstText(const GameObject& object) {
   if (auto text = ReadText(object)) return text;
@@ -62,12 +79,15 @@ void Driver::LoadScene(const std::string& name) {
 }
 
 void Driver::Frames(int count) {
+  if (count > kMaxFrames) throw DriverError("cannot step " + std::to_string(count) + " frames: more than the most frames at once");
   for (int i = 0; i < count; ++i) engine_.Step(FrameSeconds());
 }
 
 void Driver::Seconds(float seconds) {
   // A small tolerance keeps 0.5 s at 60 fps at 30 frames, not 31.
-  Frames(static_cast<int>(std::ceil(seconds / FrameSeconds() - 1e-3f)));
+  const double frames = std::ceil(static_cast<double>(seconds) / FrameSeconds() - 1e-3);
+  if (!(frames <= kMaxFrames)) throw DriverError("cannot step " + std::to_string(seconds) + " s: more than the most frames at once");
+  Frames(static_cast<int>(std::max(frames, 0.0)));
 }
 
 void Driver::Pointer(PointerAction action, Vec2 canvasPoint) {
@@ -123,6 +143,12 @@ std::string Driver::TextOf(const std::string& path) {
 bool Driver::IsVisible(const std::string& path) {
   GameObject* object = Find(path);
   return object && object->activeInHierarchy() && CanvasGroup::EffectiveAlpha(*object) > 0;
+}
+
+std::string Driver::ObjectTree() {
+  std::string out;
+  for (auto& root : world().Roots()) AppendTree(*root, "", out);
+  return out;
 }
 
 void Driver::Screenshot(const std::filesystem::path& pngFile) {

@@ -61,6 +61,9 @@ class Driver {
   // nullptr when drawing is off.
   RenderSystem* render() { return render_; }
   static constexpr float FrameSeconds() { return 1 / 60.f; }
+  // The most frames one call steps (about 4.6 hours of game time); more
+  // throws DriverError.
+  static constexpr int kMaxFrames = 1'000'000;
 
   // --- scenes and time ---
   // Loads a scene at once and steps until it has run its first frame.
@@ -106,6 +109,11 @@ class Driver {
   std::string TextOf(const std::string& path);
   // Active in the hierarchy with a group opacity above 0; false when absent.
   bool IsVisible(const std::string& path);
+  // Every live object, roots in order and each depth-first, one line each:
+  // its path (what tap-object and Find take), "active", "inactive" (itself
+  // switched off) or "inactive (parent)", and its rectangle on the canvas
+  // as "x,y w x h" (bounds, canvas units, y down).
+  std::string ObjectTree();
 
   // --- screenshots ---
   // Draws the world as it is now into a PNG file of the window's size.
