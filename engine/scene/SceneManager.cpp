@@ -2,6 +2,7 @@
 
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/World.h"
 #include "engine/scene/LoadContext.h"
 
@@ -24,7 +25,7 @@ std::filesystem::path SceneManager::PathOf(const std::string& name) const { retu
 bool SceneManager::Exists(const std::string& name) const {
   std::error_code ec;
   return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
-         std::filesystem::is_regular_file(PathOf(name), ec);
+         std::filesystem::is_regular_file(PathOf(name), ec) && ResolvesInside(folder_, PathOf(name));
 }
 
 void SceneManager::LoadScene(const std::string& name) {

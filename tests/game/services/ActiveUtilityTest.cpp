@@ -133,6 +133,8 @@ TEST_F(ActiveUtilityTest, DestroyChildObjectsTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(parent->childCount(), 3u);
   Step();
   EXPECT_EQ(parent->childCount(), 0u);
+  ActiveUtility::DestroyChildObjects(nullptr);
+  EXPECT_TRUE(Logged("ActiveUtility: no object given whose children to destroy"));
 }
 
 TEST_F(ActiveUtilityTest, FirstUtilityIsTheInstanceAndSurvivesLoadsASecondDestroysItself) {
