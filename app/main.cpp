@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
   int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+  engine::log::CloseFile();
   SDL_Quit();
   return code;
 }

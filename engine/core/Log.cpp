@@ -17,6 +17,7 @@ struct LoggerState {
   std::shared_ptr<spdlog::sinks::stdout_color_sink_mt> console =
       std::make_shared<spdlog::sinks::stdout_color_sink_mt>();
   std::shared_ptr<spdlog::logger> logger;
+  std::shared_ptr<spdlog::sinks::sink> file;
   LoggerState() {
     logger = std::make_shared<spdlog::logger>("game", console);
     logger->set_level(spdlog::level::info);
@@ -63,13 +64,24 @@ void OpenFile(const std::string& folder) {
     std::filesystem::rename(current, std::filesystem::path(folder) / "game.previous.log", ec);
     if (ec) Warning("previous log not kept: " + ec.message());
   }
+  CloseFile();
   try {
     auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(current.string(), true);
     file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+    State().file = file;
     State().logger->sinks().push_back(file);
   } catch (const spdlog::spdlog_ex& e) {
     Warning(std::string("log file not opened: ") + e.what());
   }
+}
+
+void CloseFile() {
+  auto& state = State();
+  if (!state.file) return;
+  state.file->flush();
+  auto& sinks = state.logger->sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), state.file), sinks.end());
+  state.file.reset();
 }
 
 void SetConsoleEnabled(bool enabled) {

@@ -22,6 +22,8 @@ void Error(std::string_view message);
 // data folder is known. The previous run's log is kept beside it as
 // "game.previous.log" (replacing the one before).
 void OpenFile(const std::string& folder);
+// Flushes and detaches the log file, if one is open.
+void CloseFile();
 
 // Error lines written since the process started, from any thread.
 std::size_t ErrorCount();

@@ -198,6 +198,17 @@ TEST_F(SceneDataTest, NestingIsLimitedWithAnErrorNamingTheFile) {
   }
 }
 
+TEST(SceneFiles, ASceneLinkedFromOutsideTheScenesFolderIsNotLoaded) {
+  testing_support::TempFolder outside{false};
+  std::ofstream(outside.Path() / "Secret.json") << R"({"objects": [{"name": "Leaked"}]})";
+  testing_support::TempFolder content;
+  std::filesystem::create_directories(content.Path() / "Scenes");
+  std::filesystem::create_symlink(outside.Path() / "Secret.json", content.Path() / "Scenes" / "Secret.json");
+  engine::Engine engine{content.Path()};
+  EXPECT_FALSE(engine.scenes().Exists("Secret"));
+  EXPECT_THROW(engine.scenes().LoadScene("Secret"), SceneDataError);
+}
+
 TEST_F(SceneDataTest, InstantiatedTemplateHasItsInnerReferencesRemapped) {
   auto tmpl = engine::TemplateLibrary::Get("Prefabs/Pair");
   GameObject* a = engine.world().Instantiate(*tmpl);
