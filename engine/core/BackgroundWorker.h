@@ -53,4 +53,16 @@ class BackgroundWorker {
   std::thread thread_;
 };
 
+// Lockstep on for the shared worker while it lives, then as it was before.
+class LockstepScope {
+ public:
+  LockstepScope() : was_(BackgroundWorker::Shared().Lockstep()) { BackgroundWorker::Shared().SetLockstep(true); }
+  ~LockstepScope() { BackgroundWorker::Shared().SetLockstep(was_); }
+  LockstepScope(const LockstepScope&) = delete;
+  LockstepScope& operator=(const LockstepScope&) = delete;
+
+ private:
+  bool was_;
+};
+
 }  // namespace engine

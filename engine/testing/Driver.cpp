@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "engine/assets/AddressableAssets.h"
-#include "engine/core/BackgroundWorker.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/testing/TextReaders.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,9 +50,7 @@ Driver::SdlVideo::SdlVideo() {
 
 Driver::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options)
-    : engine_(contentFolder), wasLockstep_(BackgroundWorker::Shared().Lockstep()) {
-  BackgroundWorker::Shared().SetLockstep(true);
+Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) : engine_(contentFolder) {
   Screen::SetSize(options.windowSize);
   input_ = engine_.AddSystem<InputSystem>();
   engine_.AddSystem<AddressableAssets>(engine_);
@@ -67,7 +64,7 @@ Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options
   }
 }
 
-Driver::~Driver() { BackgroundWorker::Shared().SetLockstep(wasLockstep_); }
+Driver::~Driver() = default;
 
 void Driver::LoadScene(const std::string& name) {
   try {

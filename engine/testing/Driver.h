@@ -27,6 +27,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
@@ -130,9 +131,9 @@ class Driver {
   void Pointer(PointerAction action, Vec2 canvasPoint);
   static constexpr int kScreenshotWaitFrames = 600;
 
+  LockstepScope lockstep_;
   SdlVideo video_;
   Engine engine_;
-  bool wasLockstep_ = false;
   InputSystem* input_ = nullptr;
   AudioSystem* audio_ = nullptr;
   RenderSystem* render_ = nullptr;
