@@ -73,7 +73,8 @@ bool ParseNumber(const std::string& token, float& out) {
 
 bool IsCount(float v) { return v >= 1 && v <= Driver::kMaxFrames && std::floor(v) == v; }
 
-constexpr float kMaxWaitSeconds = Driver::kMaxFrames * Driver::FrameSeconds();
+// Whole seconds, so every wait allowed fits in kMaxFrames at 60 frames a second.
+constexpr float kMaxWaitSeconds = Driver::kMaxFrames / 60;
 
 const std::string kCountRule = "a whole number from 1 to " + std::to_string(Driver::kMaxFrames);
 
