@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/FieldTraits.h"
-#include "engine/ui/Layout.h"
+#include "engine/canvas/CanvasGeometry.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Layout.h"
+#include "engine/canvas/CanvasGeometry.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {

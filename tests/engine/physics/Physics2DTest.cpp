@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Screen.h"
+#include "engine/canvas/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/LayerMask.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ImageCompare.h"
 #include "RenderFixture.h"
-#include <SDL_image.h>
 
 #include <thread>
 
@@ -168,12 +168,12 @@ TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheCanvasAtTheChosenSize) {
   Step();
   auto file = data.Path() / "shot.png";
   ASSERT_TRUE(render->CaptureScreenshot(file, 108, 192));
-  engine::SurfacePtr shot(IMG_Load(file.string().c_str()));
+  auto shot = render_testing::ReadPng(file);
   ASSERT_TRUE(shot);
-  EXPECT_EQ(shot->w, 108);
-  EXPECT_EQ(shot->h, 192);
-  EXPECT_THAT(engine::RenderSystem::PixelAt(*shot, 5, 5), NearColor(kRed, 2));
-  EXPECT_THAT(engine::RenderSystem::PixelAt(*shot, 30, 30), NearColor(Color::Black(), 0));
+  EXPECT_EQ(shot->width, 108);
+  EXPECT_EQ(shot->height, 192);
+  EXPECT_THAT(shot->At(5, 5), NearColor(kRed, 2));
+  EXPECT_THAT(shot->At(30, 30), NearColor(Color::Black(), 0));
 }
 
 }  // namespace
