@@ -113,15 +113,30 @@ TEST_F(RenderSystemTest, SpriteUnderAClearGroupLoadsSoItShowsAtOnceWhenFadedIn) 
       << "the picture was ready before the group became visible";
 }
 
-TEST_F(RenderSystemTest, MissingSpriteIsLoggedWithItsPathAndDrawsNothing) {
-  engine::log::Capture log;
-  Place("broken", 0, 0, 400, 400)->AddComponent<Image>()->sprite = {"Sprites/Others/no_such_picture"};
-  Step(3);
-  EXPECT_EQ(render->sprites().PendingCount(), 0u);
-  auto errors = log.Messages(engine::log::Level::Error);
-  ASSERT_EQ(errors.size(), 1u) << "logged once, not every frame";
-  EXPECT_THAT(errors[0], ::testing::HasSubstr("Sprites/Others/no_such_picture"));
-  EXPECT_THAT(CanvasPixel(200, 200), NearColor(Color::Black(), 0));
+TEST_F(RenderSystemTest, UnloadableSpriteIsLoggedOnceWithItsReasonAndDrawsNothing) {
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Sprites/Others/no_such_picture", "no such picture"},
+      {"../Scenes/Placeholder", "refused"},  // leaves the resource folder: refused, not missing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::log::Capture log;
+    engine::GameObject* broken = Place("broken", 0, 0, 400, 400);
+    broken->AddComponent<Image>()->sprite = {c.path};
+    Step(3);
+    EXPECT_EQ(render->sprites().PendingCount(), 0u);
+    auto errors = log.Messages(engine::log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u) << "one message, logged once and not every frame";
+    EXPECT_THAT(errors[0], ::testing::HasSubstr(c.path));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr(c.reason));
+    EXPECT_THAT(CanvasPixel(200, 200), NearColor(Color::Black(), 0));
+    world.Destroy(broken);
+    Step();
+  }
 }
 
 TEST_F(RenderSystemTest, PreloadFromAnotherThreadIsReadyAtTheNextFrame) {
