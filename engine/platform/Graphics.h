@@ -9,6 +9,7 @@
 //   graphics->Present();
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,14 +39,23 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+// Pixels being written in place: row y starts at pixels + y * pitch.
+struct PixelRows {
+  std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitch = 0;  // in pixels
+  std::uint32_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
+};
+
 // A picture on the renderer, filtered linearly when stretched.
 class RendererTexture {
  public:
   virtual ~RendererTexture() = default;
   virtual IntSize Size() const = 0;
-  // Replaces every pixel (streaming textures only); `pixels` has the
-  // texture's size. False when the renderer refuses.
-  virtual bool Update(const Bitmap& pixels) = 0;
+  // Lets `fill` write every pixel (0xAARRGGBB) in place, streaming textures
+  // only. False when the renderer refuses.
+  virtual bool Write(const std::function<void(const PixelRows&)>& fill) = 0;
 };
 
 struct TextureDraw {

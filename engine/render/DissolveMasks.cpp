@@ -116,9 +116,14 @@ void DissolveMasks::Fill(Mask& mask, float factor, float softness, platform::Rgb
   }
   const int width = mask.texture->width(), height = mask.texture->height();
   const auto& noise = NoiseAt(width, height);
-  if (pixels_.width != width || pixels_.height != height) pixels_ = platform::Bitmap(width, height);
-  for (size_t i = 0; i < pixels_.pixels.size(); ++i) pixels_.pixels[i] = lut[noise[i]];
-  if (!mask.texture->renderer().Update(pixels_)) {
+  const bool written = mask.texture->renderer().Write([&](const platform::PixelRows& rows) {
+    for (int y = 0; y < height; ++y) {
+      std::uint32_t* row = rows.Row(y);
+      const std::uint8_t* n = &noise[static_cast<size_t>(y) * width];
+      for (int x = 0; x < width; ++x) row[x] = lut[n[x]];
+    }
+  });
+  if (!written) {
     log::Error("cannot update a dissolve mask: " + graphics_.LastError());
     return;
   }

@@ -43,7 +43,6 @@ class DissolveMasks {
   std::unordered_map<const void*, Mask> masks_;
   platform::IntSize noiseSize_;
   std::vector<std::uint8_t> noise_;
-  platform::Bitmap pixels_;  // the mask being filled
 };
 
 }  // namespace engine

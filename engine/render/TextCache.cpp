@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 

@@ -38,12 +38,13 @@ class SdlTexture : public RendererTexture {
   SdlTexture& operator=(const SdlTexture&) = delete;
 
   IntSize Size() const override { return size_; }
-  bool Update(const Bitmap& pixels) override {
-    if (pixels.width != size_.width || pixels.height != size_.height) {
-      SDL_SetError("a %dx%d update of a %dx%d texture", pixels.width, pixels.height, size_.width, size_.height);
-      return false;
-    }
-    return SDL_UpdateTexture(texture_, nullptr, pixels.pixels.data(), pixels.width * 4) == 0;
+  bool Write(const std::function<void(const PixelRows&)>& fill) override {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
+    fill({static_cast<std::uint32_t*>(pixels), size_.width, size_.height, pitch / 4});
+    SDL_UnlockTexture(texture_);
+    return true;
   }
   SDL_Texture* sdl() const { return texture_; }
 
@@ -174,7 +175,7 @@ std::unique_ptr<RendererTexture> SdlGraphics::CreateTexture(const Bitmap& pixels
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (!t) return nullptr;
   auto texture = std::make_unique<SdlTexture>(t, IntSize{pixels.width, pixels.height});
-  if (!texture->Update(pixels)) return nullptr;
+  if (SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), pixels.width * 4) != 0) return nullptr;
   return texture;
 }
 
