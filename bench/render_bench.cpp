@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/uirender/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TransitionEffect.h"
+#include "engine/uirender/RenderSystem.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/scene/FieldTraits.h"
 #include "engine/canvas/CanvasGeometry.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
-#include "engine/core/World.h"
 #include "engine/canvas/Screen.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Camera.h"
 #include "engine/ui/DrawOrder.h"

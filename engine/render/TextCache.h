@@ -12,22 +12,12 @@
 #include <vector>
 
 #include "engine/platform/Graphics.h"
+#include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 class FontLibrary;
-
-// Where a text block sits in its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
-struct TextStyle {
-  int pixelSize = 0;      // pixels per em
-  float lineSpacing = 1;  // times the font's line height
-  TextAnchor alignment = TextAnchor::UpperLeft;
-  int boxWidth = 0;       // pixels; lines wrap at this width
-  int boxHeight = 0;
-};
 
 struct TextBlock {
   struct Line {

@@ -23,9 +23,9 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/canvas/Screen.h"
 #include "engine/uirender/RenderSystem.h"
 
 namespace engine::testing {

@@ -6,9 +6,9 @@
 
 #include "engine/assets/AddressableAssets.h"
 #include "engine/core/Engine.h"
-#include "engine/uirender/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Image.h"
+#include "engine/uirender/RenderSystem.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"
 

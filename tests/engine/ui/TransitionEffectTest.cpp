@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../render/RenderFixture.h"
-#include "engine/uirender/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TransitionEffect.h"
+#include "engine/uirender/RenderSystem.h"
 
 namespace {
 
