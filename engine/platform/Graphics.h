@@ -109,7 +109,8 @@ class Graphics {
 };
 
 // Opens the output described by `options`. Offscreen when asked, or when
-// every display is made offscreen (UseDummyDevices). Throws
+// the process runs headless (UseDummyDevices, or a dummy video driver named
+// in the environment, as the tests do). Throws
 // std::runtime_error when no window or renderer can be made, and when a
 // window is asked for but there is no display to show one on.
 std::unique_ptr<Graphics> OpenGraphics(const DisplayOptions& options);
