@@ -91,7 +91,7 @@ void BM_CheckTapEvent(benchmark::State& state) {
   game::EventDataCsv::GetCsv();
   for (auto _ : state) benchmark::DoNotOptimize(game::EventChecker::CheckTapEvent("Target", ""));
   auto found = game::EventChecker::CheckTapEvent("Target", "");
-  if (!found || found->Id != "r" + std::to_string(kRules - 1)) state.SkipWithError("wrong rule matched");
+  if (!found || found->Id() != "r" + std::to_string(kRules - 1)) state.SkipWithError("wrong rule matched");
 }
 BENCHMARK(BM_CheckTapEvent)
     ->Arg(100)

@@ -59,7 +59,7 @@ class ItemPair {
 
   std::string_view operator[](size_t index) const {
     if (index >= ids_.size())
-      throw DataError("EventData " + row_.Id + ": a " + row_.Trigger + " rule needs two item ids in Param2, not \"" +
+      throw DataError("EventData " + row_.Id() + ": a " + row_.Trigger + " rule needs two item ids in Param2, not \"" +
                       row_.Param2 + "\"");
     return ids_[index];
   }

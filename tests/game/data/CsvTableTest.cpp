@@ -22,7 +22,7 @@ class CsvTable : public TableTest {
  protected:
   static std::vector<std::string> IdsAndNames(const KeyCsv& table) {
     std::vector<std::string> rows;
-    for (const auto& key : table.All()) rows.push_back(key->Id + ":" + key->Name);
+    for (const auto& key : table.All()) rows.push_back(key->Id() + ":" + key->Name);
     return rows;
   }
 };
@@ -38,9 +38,7 @@ TEST_F(CsvTable, GetByIdFindsTheFirstDeleteByIdRemovesTheLastDeleteAllRemovesEve
   table.DeleteById("missing");
   EXPECT_EQ(table.All().size(), 2u);
 
-  auto again = std::make_shared<Key>();
-  again->Id = "a";
-  table.Add(again);
+  table.Add(std::make_shared<Key>("a"));
   EXPECT_EQ(&table.DeleteAll("a"), &table);
   EXPECT_THAT(IdsAndNames(table), ElementsAre("b:other"));
   EXPECT_TRUE(table.DeleteAll().All().empty());
@@ -118,7 +116,7 @@ TEST_P(BrokenSavedTable, IsSetAsideAndTheResourceIsLoaded) {
 
   auto& table = KeyCsv::GetCsv();
   ASSERT_EQ(table.All().size(), 1u);
-  EXPECT_EQ(table.All()[0]->Id, "from-resource");
+  EXPECT_EQ(table.All()[0]->Id(), "from-resource");
 
   EXPECT_FALSE(SavedExists("Key"));
   auto kept = SavedFilesStartingWith("Key.broken-");
