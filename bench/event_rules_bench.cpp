@@ -1,8 +1,9 @@
 // The rule table under load: reading an EventData table of 10,000 rows and
 // 14 columns, and matching a tap against it when every row's conditions
-// (three terms each) hold, so each row costs an event lookup plus three
-// condition lookups and only the last row answers the tap. The Event table
-// size is the benchmark's argument: every event lookup scans it.
+// (three terms each) hold and only the last row answers the tap. The Event
+// table size is the benchmark's argument. The first check after loading also
+// builds the rule index; BM_FirstTapAfterLoad measures loading and that
+// first check together.
 
 #include <benchmark/benchmark.h>
 
@@ -96,8 +97,22 @@ void BM_CheckTapEvent(benchmark::State& state) {
 BENCHMARK(BM_CheckTapEvent)
     ->Arg(100)
     ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+void BM_FirstTapAfterLoad(benchmark::State& state) {
+  BenchTables tables(static_cast<int>(state.range(0)));
+  game::EventCsv::GetCsv();
+  for (auto _ : state) {
+    state.PauseTiming();
+    game::CsvCache::ResetForTesting();
+    game::EventCsv::GetCsv();  // the event table is not what is measured
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(game::EventChecker::CheckTapEvent("Target", ""));
+  }
+}
+BENCHMARK(BM_FirstTapAfterLoad)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

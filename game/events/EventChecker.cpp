@@ -106,9 +106,7 @@ Rule EventChecker::CheckEventById(std::string_view eventId) {
 }
 
 Rule EventChecker::CheckDetectEvent() {
-  for (const RuleIndex::Entry* entry : RuleIndex::Current().Detects())
-    if (IsConsidered(*entry)) return entry->row;
-  return nullptr;
+  return RuleIndex::Current().FirstDetect(IsConsidered);
 }
 
 }  // namespace game

@@ -23,9 +23,10 @@ const RuleIndex& RuleIndex::Current() {
   return *index;
 }
 
-RuleIndex::RuleIndex(const EventDataCsv& table) : revision_(table.Revision()) {
+RuleIndex::RuleIndex(const EventDataCsv& table) : table_(table), revision_(table.Revision()) {
   entries_.reserve(table.All().size());
-  for (const auto& row : table.All()) entries_.push_back({row, ParsedCondition(row->Conditions)});
+  firstOfEvent_.reserve(table.All().size());
+  for (const auto& row : table.All()) entries_.push_back({row.get(), ParsedCondition(row->Conditions)});
   for (std::uint32_t position = 0; position < entries_.size(); ++position) AddRow(position);
 }
 
@@ -64,13 +65,13 @@ void RuleIndex::AddRow(std::uint32_t position) {
       if (trigger == "UseItemTwoWay") byItem(ids[1]);
     }
   } else if (trigger == "DetectEvent" && !entry.conditions.IsEmpty()) {
-    detects_.push_back(&entry);
+    detects_.push_back(position);
   }
 }
 
 std::shared_ptr<EventData> RuleIndex::FirstOfEvent(std::string_view eventId) const {
   auto found = firstOfEvent_.find(eventId);
-  return found == firstOfEvent_.end() ? nullptr : entries_[found->second].row;
+  return found == firstOfEvent_.end() ? nullptr : RowAt(found->second);
 }
 
 }  // namespace game

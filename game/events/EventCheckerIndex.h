@@ -29,7 +29,7 @@ namespace game {
 class RuleIndex {
  public:
   struct Entry {
-    std::shared_ptr<EventData> row;
+    const EventData* row;  // a row of the table the index was built from
     ParsedCondition conditions;
   };
 
@@ -41,16 +41,18 @@ class RuleIndex {
   // The index of the current EventData table.
   static const RuleIndex& Current();
 
-  // The group's entries that may fit `key`, in table order, until `visit`
-  // returns true; returns that entry's row, nullptr when none did.
+  // Visits the group's entries that may fit `key`, in table order, until
+  // `visit` returns true; returns that entry's row, nullptr when none did.
   template <class Visit>
   std::shared_ptr<EventData> FirstOf(Group group, std::string_view key, Visit&& visit) const;
 
   // The first row whose EventId is `eventId`, or nullptr.
   std::shared_ptr<EventData> FirstOfEvent(std::string_view eventId) const;
 
-  // The "DetectEvent" rows whose Conditions are set, in table order.
-  const std::vector<const Entry*>& Detects() const { return detects_; }
+  // The first "DetectEvent" row whose Conditions are set for which `visit`
+  // returns true, or nullptr.
+  template <class Visit>
+  std::shared_ptr<EventData> FirstDetect(Visit&& visit) const;
 
  private:
   struct KeyHash {
@@ -69,11 +71,16 @@ class RuleIndex {
   void AddRow(std::uint32_t position);
   static void AddUnder(Positions& positions, std::uint32_t position);
 
+  std::shared_ptr<EventData> RowAt(std::uint32_t position) const { return table_.All()[position]; }
+
+  // Used only while revision_ is the table's: Current() asks the cache for
+  // the table, and so replaces an index whose table has gone, first.
+  const EventDataCsv& table_;
   std::uint64_t revision_;
   std::vector<Entry> entries_;
   KeyedRows groups_[4];
   std::unordered_map<std::string, std::uint32_t, KeyHash, std::equal_to<>> firstOfEvent_;
-  std::vector<const Entry*> detects_;
+  Positions detects_;
 };
 
 template <class Visit>
@@ -87,9 +94,16 @@ std::shared_ptr<EventData> RuleIndex::FirstOf(Group group, std::string_view key,
   size_t k = 0, e = 0;
   while (k < keyed.size() || e < everywhere.size()) {
     bool takeKeyed = e == everywhere.size() || (k < keyed.size() && keyed[k] < everywhere[e]);
-    const Entry& entry = entries_[takeKeyed ? keyed[k++] : everywhere[e++]];
-    if (visit(entry)) return entry.row;
+    std::uint32_t position = takeKeyed ? keyed[k++] : everywhere[e++];
+    if (visit(entries_[position])) return RowAt(position);
   }
+  return nullptr;
+}
+
+template <class Visit>
+std::shared_ptr<EventData> RuleIndex::FirstDetect(Visit&& visit) const {
+  for (std::uint32_t position : detects_)
+    if (visit(entries_[position])) return RowAt(position);
   return nullptr;
 }
 
