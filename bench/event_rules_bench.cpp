@@ -3,7 +3,7 @@
 // (three terms each) hold and only the last row answers the tap. The Event
 // table size is the benchmark's argument. The first check after loading also
 // builds the rule index; BM_FirstTapAfterLoad measures loading and that
-// first check together.
+// first check together, BM_RebuildRuleIndex the index alone.
 
 #include <benchmark/benchmark.h>
 
@@ -114,5 +114,21 @@ void BM_FirstTapAfterLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstTapAfterLoad)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The rule index alone: a change of the rule table makes the next check
+// build it again.
+void BM_RebuildRuleIndex(benchmark::State& state) {
+  BenchTables tables(10000);
+  game::EventCsv::GetCsv();
+  auto& rules = game::EventDataCsv::GetCsv();
+  for (auto _ : state) {
+    state.PauseTiming();
+    rules.Add(std::make_shared<game::EventData>("changed"));
+    rules.DeleteById("changed");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(game::EventChecker::CheckTapEvent("Target", ""));
+  }
+}
+BENCHMARK(BM_RebuildRuleIndex)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

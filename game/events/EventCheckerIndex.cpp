@@ -30,7 +30,10 @@ RuleIndex::RuleIndex(const EventDataCsv& table) : table_(table), revision_(table
   for (std::uint32_t position = 0; position < entries_.size(); ++position) AddRow(position);
 }
 
-void RuleIndex::AddUnder(Positions& positions, std::uint32_t position) {
+void RuleIndex::AddUnder(ByKey& byKey, std::string_view key, std::uint32_t position) {
+  auto found = byKey.find(key);
+  if (found == byKey.end()) found = byKey.emplace(key, Positions()).first;
+  Positions& positions = found->second;
   if (positions.empty() || positions.back() != position) positions.push_back(position);
 }
 
@@ -41,10 +44,10 @@ void RuleIndex::AddRow(std::uint32_t position) {
 
   auto byNames = [&](Group group) {
     ByKey& byKey = groups_[static_cast<int>(group)].byKey;
-    ForEachListed(row.EventNames, [&](std::string_view name) { AddUnder(byKey[std::string(name)], position); });
+    ForEachListed(row.EventNames, [&](std::string_view name) { AddUnder(byKey, name, position); });
   };
   KeyedRows& itemTaps = groups_[static_cast<int>(Group::ItemTap)];
-  auto byItem = [&](std::string_view itemId) { AddUnder(itemTaps.byKey[std::string(itemId)], position); };
+  auto byItem = [&](std::string_view itemId) { AddUnder(itemTaps.byKey, itemId, position); };
 
   const std::string& trigger = row.Trigger;
   if (trigger == "Tap" || trigger == "UseItem" || trigger == "PossesionItems") {

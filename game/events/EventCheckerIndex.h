@@ -69,7 +69,8 @@ class RuleIndex {
 
   explicit RuleIndex(const EventDataCsv& table);
   void AddRow(std::uint32_t position);
-  static void AddUnder(Positions& positions, std::uint32_t position);
+  // Adds the row's position under the key once.
+  static void AddUnder(ByKey& byKey, std::string_view key, std::uint32_t position);
 
   std::shared_ptr<EventData> RowAt(std::uint32_t position) const { return table_.All()[position]; }
 

@@ -7,14 +7,16 @@
 
 namespace game {
 
-ParsedCondition::Term::Term(std::string_view text) : negative(text.find('!') != std::string_view::npos) {
-  std::copy_if(text.begin(), text.end(), std::back_inserter(eventId), [](char c) { return c != '!'; });
+ParsedCondition::Term::Term(std::string_view text)
+    : eventId(text), negative(text.find('!') != std::string_view::npos) {
+  if (negative) std::erase(eventId, '!');
 }
 
 bool ParsedCondition::Term::Holds() const { return EventController::IsDone(eventId) != negative; }
 
 ParsedCondition::ParsedCondition(std::string_view text) {
   if (text.empty()) return;
+  terms_.reserve(std::count(text.begin(), text.end(), ' ') + 1);
   ForEachPiece(text, ' ', [this](std::string_view term) {
     terms_.emplace_back(term);
     return true;
