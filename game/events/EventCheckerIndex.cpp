@@ -3,18 +3,6 @@
 #include "game/data/TextSplit.h"
 
 namespace game {
-namespace {
-
-// Calls `add` with each space-separated piece of `list`, in order.
-template <class Add>
-void ForEachListed(std::string_view list, Add&& add) {
-  ForEachPiece(list, ' ', [&](std::string_view piece) {
-    add(piece);
-    return true;
-  });
-}
-
-}  // namespace
 
 const RuleIndex& RuleIndex::Current() {
   static std::unique_ptr<RuleIndex> index;
@@ -44,7 +32,10 @@ void RuleIndex::AddRow(std::uint32_t position) {
 
   auto byNames = [&](Group group) {
     ByKey& byKey = groups_[static_cast<int>(group)].byKey;
-    ForEachListed(row.EventNames, [&](std::string_view name) { AddUnder(byKey, name, position); });
+    ForEachPiece(row.EventNames, ' ', [&](std::string_view name) {
+      AddUnder(byKey, name, position);
+      return true;
+    });
   };
   KeyedRows& itemTaps = groups_[static_cast<int>(Group::ItemTap)];
   auto byItem = [&](std::string_view itemId) { AddUnder(itemTaps.byKey, itemId, position); };

@@ -33,7 +33,7 @@ class RuleIndex {
     ParsedCondition conditions;
   };
 
-  enum class Group { Tap, ItemTap, Riddle, Original };
+  enum class Group { Tap, ItemTap, Riddle, Original, Count };
 
   RuleIndex(const RuleIndex&) = delete;
   RuleIndex& operator=(const RuleIndex&) = delete;
@@ -79,7 +79,7 @@ class RuleIndex {
   const EventDataCsv& table_;
   std::uint64_t revision_;
   std::vector<Entry> entries_;
-  KeyedRows groups_[4];
+  KeyedRows groups_[static_cast<int>(Group::Count)];
   std::unordered_map<std::string, std::uint32_t, KeyHash, std::equal_to<>> firstOfEvent_;
   Positions detects_;
 };
