@@ -44,6 +44,38 @@ TEST_F(CsvTable, GetByIdFindsTheFirstDeleteByIdRemovesTheLastDeleteAllRemovesEve
   EXPECT_TRUE(table.DeleteAll().All().empty());
 }
 
+// GetById answers from an index: after every change of the record list it
+// still gives the first record of the id in table order.
+TEST_F(CsvTable, GetByIdStaysTheFirstRecordThroughEveryChange) {
+  WriteResource("Key", "Id,Name\na,first\nb,b1\na,second\nb,b2\n");
+  auto& table = KeyCsv::GetCsv();
+  auto nameOf = [&](std::string_view id) { return table.GetById(id) ? table.GetById(id)->Name : "none"; };
+  EXPECT_EQ(nameOf("b"), "b1");
+
+  auto added = std::make_shared<Key>("c");
+  added->Name = "c1";
+  table.Add(added);
+  table.Add(std::make_shared<Key>("a"));
+  EXPECT_EQ(nameOf("c"), "c1");
+  EXPECT_EQ(nameOf("a"), "first");
+
+  table.DeleteAll("a");  // the records after the first "a" move up
+  EXPECT_EQ(nameOf("b"), "b1");
+  EXPECT_EQ(nameOf("c"), "c1");
+  EXPECT_EQ(nameOf("a"), "none");
+
+  table.DeleteById("b");  // the last "b"
+  EXPECT_EQ(nameOf("b"), "b1");
+  table.DeleteById("b");
+  EXPECT_EQ(nameOf("b"), "none");
+  EXPECT_EQ(nameOf("c"), "c1");
+
+  table.DeleteAll();
+  table.Add(std::make_shared<Key>("b"));
+  EXPECT_EQ(table.GetById("b"), table.All().at(0));
+  EXPECT_EQ(nameOf("c"), "none");
+}
+
 TEST_F(CsvTable, SavedTableIsReadBackWithItsHeaderOrderInPlaceOfTheResource) {
   WriteResource("Key", "Name,Id,Flag,Weight,Count\r\nOne,k1,1,0.50,3\r\nTwo,k2,,,\r\n");
   auto& table = KeyCsv::GetCsv();
