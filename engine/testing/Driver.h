@@ -27,11 +27,11 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/Screen.h"
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/uirender/RenderSystem.h"
 
 namespace engine::testing {
 
@@ -124,15 +124,15 @@ class Driver {
   void Screenshot(const std::filesystem::path& pngFile);
 
  private:
-  struct SdlVideo {
-    SdlVideo();
-    ~SdlVideo();
+  // Set up before the engine: SDL's dummy video and audio drivers.
+  struct DummyDevices {
+    DummyDevices();
   };
   void Pointer(PointerAction action, Vec2 canvasPoint);
   static constexpr int kScreenshotWaitFrames = 600;
 
   LockstepScope lockstep_;
-  SdlVideo video_;
+  DummyDevices devices_;
   Engine engine_;
   InputSystem* input_ = nullptr;
   AudioSystem* audio_ = nullptr;
