@@ -15,10 +15,11 @@ std::unique_ptr<AudioBackend> Recording() {
 std::unique_ptr<AudioBackend> Choose(AudioSystem::Output output) {
   if (output == AudioSystem::Output::Recording) return Recording();
   if (output == AudioSystem::Output::Automatic && platform::AudioDeviceDisabled()) return Recording();
-  return std::make_unique<DeferredAudioBackend>(platform::OpenAudioDevice, [](const std::string& reason) {
-    log::Warning("audio: " + reason + "; the game runs without sound");
-    return Recording();
-  });
+  return std::make_unique<DeferredAudioBackend>(platform::StartAudio, platform::OpenAudioDevice,
+                                                [](const std::string& reason) {
+                                                  log::Warning("audio: " + reason + "; the game runs without sound");
+                                                  return Recording();
+                                                });
 }
 
 }  // namespace

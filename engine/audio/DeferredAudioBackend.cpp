@@ -4,8 +4,8 @@
 
 namespace engine {
 
-DeferredAudioBackend::DeferredAudioBackend(Opener open, Fallback fallback)
-    : open_(std::move(open)), fallback_(std::move(fallback)) {}
+DeferredAudioBackend::DeferredAudioBackend(Starter start, Opener open, Fallback fallback)
+    : start_(std::move(start)), open_(std::move(open)), fallback_(std::move(fallback)) {}
 
 DeferredAudioBackend::~DeferredAudioBackend() {
   if (opener_.joinable()) opener_.join();
@@ -67,24 +67,33 @@ void DeferredAudioBackend::Prepare(const AudioClipData& clip) {
 
 void DeferredAudioBackend::Update() {
   if (!target_) {
-    if (++updates_ == 2) {
-      opener_ = std::thread([this] {
-        try {
-          openedBackend_ = open_();
-        } catch (const std::exception& e) {
-          failure_ = e.what();
-        }
-        opened_.store(true, std::memory_order_release);
-      });
-    }
+    if (++updates_ == 2) BeginOpening();
     if (!opened_.load(std::memory_order_acquire)) return;
     TakeOver();
   }
   target_->Update();
 }
 
+void DeferredAudioBackend::BeginOpening() {
+  try {
+    start_();
+  } catch (const std::exception& e) {
+    failure_ = e.what();
+    opened_ = true;
+    return;
+  }
+  opener_ = std::thread([this] {
+    try {
+      openedBackend_ = open_();
+    } catch (const std::exception& e) {
+      failure_ = e.what();
+    }
+    opened_.store(true, std::memory_order_release);
+  });
+}
+
 void DeferredAudioBackend::TakeOver() {
-  opener_.join();
+  if (opener_.joinable()) opener_.join();
   target_ = openedBackend_ ? std::move(openedBackend_) : fallback_(failure_);
   for (Call& call : pending_) call(*target_);
   pending_.clear();

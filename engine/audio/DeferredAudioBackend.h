@@ -1,10 +1,11 @@
 #pragma once
 // Plays through a back end that takes a while to open (the sound device), so
-// that the first frame never waits for it: opening starts on a thread of its
-// own once the first frame is out (at the second Update), and the calls made
-// meanwhile are kept and replayed on the opened back end when it is ready, so
-// no sound asked for is lost. When opening fails, they are replayed on the
-// fallback instead (a recorder: the game runs silently).
+// that the first frame never waits for it. Once the first frame is out (at
+// the second Update) the quick start step runs on the calling thread, then
+// the opening on a thread of its own; the calls made meanwhile are kept and
+// replayed on the opened back end when it is ready, so no sound asked for is
+// lost. When starting or opening fails, they are replayed on the fallback
+// instead (a recorder: the game runs silently).
 //
 // Until then a source counts as playing from its Play to its Stop (or the
 // next Play of no clip), as a clip still decoding does on the device.
@@ -23,12 +24,15 @@ namespace engine {
 
 class DeferredAudioBackend : public AudioBackend {
  public:
+  // What must run on the main thread before opening (starting the sound
+  // system); throws (any std::exception) when it cannot.
+  using Starter = std::function<void()>;
   // Opens the back end; throws (any std::exception) when it cannot.
   using Opener = std::function<std::unique_ptr<AudioBackend>()>;
   // The back end to use when opening failed for `reason`.
   using Fallback = std::function<std::unique_ptr<AudioBackend>(const std::string& reason)>;
 
-  DeferredAudioBackend(Opener open, Fallback fallback);
+  DeferredAudioBackend(Starter start, Opener open, Fallback fallback);
   // Waits for an opening still under way.
   ~DeferredAudioBackend() override;
   DeferredAudioBackend(const DeferredAudioBackend&) = delete;
@@ -45,8 +49,8 @@ class DeferredAudioBackend : public AudioBackend {
   void SetVolume(AudioSourceId source, float volume) override;
   bool IsPlaying(AudioSourceId source) const override;
   void Prepare(const AudioClipData& clip) override;
-  // Starts opening at the second call; takes over the opened back end (or
-  // the fallback) once ready, then updates it.
+  // Starts and begins opening at the second call; takes over the opened back
+  // end (or the fallback) once ready, then updates it.
   void Update() override;
 
  private:
@@ -54,8 +58,10 @@ class DeferredAudioBackend : public AudioBackend {
   // Runs `call` on the target now, or keeps it for the opened back end.
   void Forward(Call call);
   AudioSourceId TargetId(AudioSourceId source) const { return targetIds_.at(source); }
+  void BeginOpening();
   void TakeOver();
 
+  Starter start_;
   Opener open_;
   Fallback fallback_;
   int updates_ = 0;

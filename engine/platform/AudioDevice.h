@@ -19,9 +19,13 @@ namespace platform {
 // driver); sounds are then recorded, not played.
 bool AudioDeviceDisabled();
 
-// Opens the sound device. Throws AudioDeviceError with the system's reason.
-// Can take a while (or fail slowly): callers open it off the frame, on a
-// thread of their own.
+// Starts the platform's sound system, on the main thread (it is quick).
+// Throws AudioDeviceError with the system's reason.
+void StartAudio();
+
+// Opens the sound device once StartAudio has run. Throws AudioDeviceError
+// with the system's reason. Can take a while (or fail slowly): callers open
+// it on a thread of their own, one opening at a time.
 std::unique_ptr<AudioBackend> OpenAudioDevice();
 
 }  // namespace platform

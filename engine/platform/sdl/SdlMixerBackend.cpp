@@ -18,6 +18,11 @@ bool AudioDeviceDisabled() {
   return driver && SDL_strcmp(driver, "dummy") == 0;
 }
 
+void StartAudio() {
+  if (!sdl::SdlRuntime::Instance().Require(SDL_INIT_AUDIO))
+    throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
+}
+
 std::unique_ptr<AudioBackend> OpenAudioDevice() { return std::make_unique<sdl::SdlMixerBackend>(); }
 
 namespace sdl {
@@ -36,7 +41,7 @@ SdlMixerBackend::Decoded::~Decoded() {
 }
 
 SdlMixerBackend::SdlMixerBackend() {
-  if (!SdlRuntime::Instance().Require(SDL_INIT_AUDIO)) throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
+  StartAudio();  // already running when opened through OpenAudioDevice
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::string reason = Mix_GetError();

@@ -24,9 +24,10 @@ namespace engine::platform::sdl {
 
 class SdlMixerBackend : public AudioBackend {
  public:
-  // Opens the sound device; throws AudioDeviceError with SDL's reason. A
-  // device that fails to open leaves SDL's audio subsystem to be stopped at
-  // exit: stopping it waits for SDL's device-watch thread.
+  // Opens the sound device (starting SDL's audio first if need be: on the
+  // main thread then); throws AudioDeviceError with SDL's reason. A device
+  // that fails to open leaves SDL's audio subsystem to be stopped at exit:
+  // stopping it waits for SDL's device-watch thread.
   SdlMixerBackend();
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -36,8 +37,10 @@ bool UpdateUntilOpened(DeferredAudioBackend& backend) {
 
 TEST(DeferredAudio, OpensAfterTheFirstFrameAndReplaysWhatWasAskedMeanwhile) {
   std::atomic<int> opens{0};
+  std::vector<std::thread::id> starts;
   std::promise<void> deviceReady;
   DeferredAudioBackend backend(
+      [&] { starts.push_back(std::this_thread::get_id()); },
       [&, ready = deviceReady.get_future().share()]() -> std::unique_ptr<engine::AudioBackend> {
         ++opens;
         ready.wait();  // a slow device
@@ -55,6 +58,7 @@ TEST(DeferredAudio, OpensAfterTheFirstFrameAndReplaysWhatWasAskedMeanwhile) {
   backend.RemoveSource(gone);
   backend.SetVolume(bgm, 0.25f);
   EXPECT_EQ(opens, 0);
+  EXPECT_TRUE(starts.empty());
   EXPECT_TRUE(backend.IsPlaying(bgm)) << "a sound asked for counts as playing while the device opens";
   EXPECT_FALSE(backend.IsPlaying(se)) << "one-shots do not count";
 
@@ -62,6 +66,7 @@ TEST(DeferredAudio, OpensAfterTheFirstFrameAndReplaysWhatWasAskedMeanwhile) {
   backend.Update();
   EXPECT_EQ(backend.Target(), nullptr);
   EXPECT_TRUE(backend.IsPlaying(bgm));
+  EXPECT_EQ(starts, std::vector<std::thread::id>{std::this_thread::get_id()}) << "started once, on this thread";
 
   deviceReady.set_value();
   ASSERT_TRUE(UpdateUntilOpened(backend));
@@ -89,25 +94,36 @@ TEST(DeferredAudio, OpensAfterTheFirstFrameAndReplaysWhatWasAskedMeanwhile) {
   EXPECT_EQ(device->Sounds().back().source, "Late") << "once open, calls go straight through";
 }
 
-TEST(DeferredAudio, AFailedOpenHandsTheReasonAndTheCallsToTheFallback) {
-  std::string reason;
-  RecordingAudioBackend* fallback = nullptr;
-  DeferredAudioBackend backend([]() -> std::unique_ptr<engine::AudioBackend> { throw std::runtime_error("no card"); },
-                               [&](const std::string& why) -> std::unique_ptr<engine::AudioBackend> {
-                                 reason = why;
-                                 auto recorder = Recorder();
-                                 fallback = recorder.get();
-                                 return recorder;
-                               });
-  const auto bgm = backend.AddSource("BGM", 1);
-  backend.Play(bgm, kMusic, true);
-  backend.Update();
-  ASSERT_TRUE(UpdateUntilOpened(backend));
-  EXPECT_EQ(reason, "no card");
-  EXPECT_EQ(backend.Target(), fallback);
-  ASSERT_EQ(fallback->Sounds().size(), 1u);
-  EXPECT_EQ(fallback->Sounds()[0].clip, "music");
-  EXPECT_TRUE(backend.IsPlaying(bgm));
+TEST(DeferredAudio, AFailedStartOrOpenHandsTheReasonAndTheCallsToTheFallback) {
+  auto noCard = []() -> std::unique_ptr<engine::AudioBackend> { throw std::runtime_error("no card"); };
+  struct Case {
+    DeferredAudioBackend::Starter start;
+    DeferredAudioBackend::Opener open;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {[] {}, noCard, "no card"},
+      {[] { throw std::runtime_error("no audio driver"); }, [] { return Recorder(); }, "no audio driver"},
+  };
+  for (const Case& c : cases) {
+    std::string reason;
+    RecordingAudioBackend* fallback = nullptr;
+    DeferredAudioBackend backend(c.start, c.open, [&](const std::string& why) -> std::unique_ptr<engine::AudioBackend> {
+      reason = why;
+      auto recorder = Recorder();
+      fallback = recorder.get();
+      return recorder;
+    });
+    const auto bgm = backend.AddSource("BGM", 1);
+    backend.Play(bgm, kMusic, true);
+    backend.Update();
+    ASSERT_TRUE(UpdateUntilOpened(backend));
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(backend.Target(), fallback);
+    ASSERT_EQ(fallback->Sounds().size(), 1u);
+    EXPECT_EQ(fallback->Sounds()[0].clip, "music");
+    EXPECT_TRUE(backend.IsPlaying(bgm));
+  }
 }
 
 TEST(DeferredAudio, DestroyedWhileOpeningItWaitsForTheOpener) {
@@ -115,6 +131,7 @@ TEST(DeferredAudio, DestroyedWhileOpeningItWaitsForTheOpener) {
   std::atomic<bool> finished{false};
   {
     DeferredAudioBackend backend(
+        [] {},
         [&]() -> std::unique_ptr<engine::AudioBackend> {
           started.set_value();
           std::this_thread::sleep_for(std::chrono::milliseconds(20));
