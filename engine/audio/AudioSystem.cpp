@@ -35,6 +35,10 @@ AudioSystem* AudioSystem::Current() {
   return engine ? engine->GetSystem<AudioSystem>() : nullptr;
 }
 
-RecordingAudioBackend* AudioSystem::Recorder() const { return dynamic_cast<RecordingAudioBackend*>(backend_.get()); }
+RecordingAudioBackend* AudioSystem::Recorder() const {
+  AudioBackend* backend = backend_.get();
+  if (auto* deferred = dynamic_cast<DeferredAudioBackend*>(backend)) backend = deferred->Target();
+  return dynamic_cast<RecordingAudioBackend*>(backend);
+}
 
 }  // namespace engine

@@ -32,7 +32,8 @@ class AudioSystem : public EngineSystem {
   static AudioSystem* Current();
 
   AudioBackend& Backend() { return *backend_; }
-  // The recorder when sounds are recorded rather than played, else nullptr.
+  // The recorder when sounds are recorded rather than played (also once a
+  // sound device has failed to open), else nullptr.
   RecordingAudioBackend* Recorder() const;
 
   void BeginFrame(Engine&) override { backend_->Update(); }
