@@ -23,7 +23,14 @@ void StartAudio() {
     throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
 }
 
-std::unique_ptr<AudioBackend> OpenAudioDevice() { return std::make_unique<sdl::SdlMixerBackend>(); }
+std::unique_ptr<AudioBackend> OpenAudioDevice() {
+  // Opened on a thread SDL did not create: SDL's data for this thread (its
+  // error text) is freed when done, or it would outlive the thread.
+  struct ThreadData {
+    ~ThreadData() { SDL_TLSCleanup(); }
+  } threadData;
+  return std::make_unique<sdl::SdlMixerBackend>();
+}
 
 namespace sdl {
 namespace {

@@ -9,12 +9,14 @@
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/sdl/SdlMixerBackend.h"
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneData.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -279,6 +281,25 @@ TEST(SdlMixerBackendTest, PlaysStopsAndChangesVolumeOnMixerChannels) {
   EXPECT_FALSE(mixer->IsPlaying(id));
   mixer->Play(id, engine::AudioClipData{}, false);
   EXPECT_FALSE(mixer->IsPlaying(id)) << "no clip plays silence";
+}
+
+TEST(AudioSystemTest, TheDeviceOpensAfterTheFirstFrameAndPlaysWhatWasAskedBefore) {
+  AudioContent content;
+  engine::Engine engine{content.folder.Path()};
+  auto* audio = engine.AddSystem<AudioSystem>(AudioSystem::Output::Device);
+  auto* deferred = dynamic_cast<engine::DeferredAudioBackend*>(&audio->Backend());
+  ASSERT_NE(deferred, nullptr);
+  auto* object = engine.world().CreateObject("BGM");
+  object->SetActive(false);
+  auto* source = object->AddComponent<AudioSource>();
+  source->clip = AudioClip::Load("music");
+  source->loop = true;
+  object->SetActive(true);  // plays on awake, before the first frame
+  engine.Step(kFrame);
+  EXPECT_EQ(deferred->Target(), nullptr) << "the first frame does not wait for the device";
+  ASSERT_TRUE(testing_support::StepUntil(engine, [&] { return deferred->Target() != nullptr; }));
+  if (audio->Recorder()) GTEST_SKIP() << "no sound device could be opened";
+  EXPECT_TRUE(source->isPlaying()) << "the music asked for before the device opened plays on it";
 }
 
 TEST(AudioSystemTest, AutomaticOutputRecordsUnderTheDummyDriver) {
