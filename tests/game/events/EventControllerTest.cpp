@@ -26,7 +26,7 @@ class Controller : public RuleTest {
     controller_ = world().CreateObject("EventController")->AddComponent<EventController>();
     game::EventLinks::Current().ExecEvent = [this](const std::shared_ptr<game::EventData>& rule,
                                                    std::function<void()> onFinish) {
-      happened_.push_back("run " + rule->Id);
+      happened_.push_back("run " + rule->Id());
       if (finishAtOnce_) onFinish();
       else unfinished_.push_back(std::move(onFinish));
     };
