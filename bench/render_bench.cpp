@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TransitionEffect.h"
+#include "engine/uirender/RenderSystem.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ struct Room {
   std::vector<engine::Image*> sprites;
 
   Room() {
-    engine::DisplayOptions options;
+    engine::platform::DisplayOptions options;
     options.offscreen = true;
     options.width = 1080;
     options.height = 1920;

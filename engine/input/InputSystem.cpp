@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "engine/canvas/Screen.h"
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
 
 namespace engine {
 

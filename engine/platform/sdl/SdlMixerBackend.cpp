@@ -14,7 +14,8 @@
 namespace engine::platform {
 
 bool AudioDeviceDisabled() {
-  const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+  // The hint, else the environment variable of the same name.
+  const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
   return driver && SDL_strcmp(driver, "dummy") == 0;
 }
 

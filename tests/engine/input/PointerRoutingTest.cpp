@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "UiTestWidgets.h"
+#include "engine/canvas/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
 #include "engine/platform/Events.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/Screen.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/LayerMask.h"
