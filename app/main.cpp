@@ -1,14 +1,12 @@
 // The game executable: a window on the first scene, or a headless scripted
 // run (see Options.h and the README's "Script mode").
 
-#include <SDL.h>
-
 #include <iostream>
 
 #include "Options.h"
 #include "Runs.h"
 #include "engine/core/Log.h"
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -24,8 +22,7 @@ int main(int argc, char** argv) {
   }
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
-  int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+  const int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
   engine::log::CloseFile();
-  SDL_Quit();
   return code;
 }

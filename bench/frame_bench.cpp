@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 
 namespace {
 

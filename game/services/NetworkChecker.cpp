@@ -1,7 +1,7 @@
 #include "game/services/NetworkChecker.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/Registry.h"
-#include "game/services/NetworkReachability.h"
 #include "game/ui/AlertManager.h"
 
 namespace game {
@@ -10,11 +10,13 @@ namespace {
 const bool registered =
     engine::RegisterComponent<NetworkChecker>("NetworkChecker", [](auto& t) { t.Method("Check", &NetworkChecker::Check); });
 
-const char* TitleOf(NetworkReachability reachability) {
+using engine::platform::Reachability;
+
+const char* TitleOf(Reachability reachability) {
   switch (reachability) {
-    case NetworkReachability::NotReachable: return "ネットワークには到達不可";
-    case NetworkReachability::ReachableViaCarrierDataNetwork: return "キャリアデータネットワーク経由で到達可能";
-    case NetworkReachability::ReachableViaLocalAreaNetwork: return "Wifiまたはケーブル経由で到達可能";
+    case Reachability::NotReachable: return "ネットワークには到達不可";
+    case Reachability::ReachableViaCarrierDataNetwork: return "キャリアデータネットワーク経由で到達可能";
+    case Reachability::ReachableViaLocalAreaNetwork: return "Wifiまたはケーブル経由で到達可能";
   }
   return nullptr;
 }
@@ -22,7 +24,7 @@ const char* TitleOf(NetworkReachability reachability) {
 }  // namespace
 
 void NetworkChecker::Check() {
-  const char* title = TitleOf(InternetReachability());
+  const char* title = TitleOf(engine::platform::Platform::Current().InternetReachability());
   if (!title) return;
   if (Popup* popup = AlertManager::LivePopup("NetworkChecker")) popup->ShowAlert(title, "");
 }
