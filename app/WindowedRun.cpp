@@ -7,11 +7,11 @@
 #include "Runs.h"
 #include "engine/assets/AddressableAssets.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
 
 namespace app {
 

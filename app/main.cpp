@@ -9,6 +9,8 @@
 #include "Runs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Storage.h"
+#include "engine/runtime/EngineTypes.h"
+#include "game/GameTypes.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     std::cout << app::Usage();
     return 0;
   }
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
   int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);

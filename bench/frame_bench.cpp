@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Storage.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TransitionEffect.h"

@@ -90,10 +90,12 @@ void Animator::ApplyPose() {
     if (GameObject* target = targets_[i].get()) state.tracks[i].Apply(*target, state.tracks[i].Sample(static_cast<float>(time_)));
 }
 
-static const bool registered = RegisterComponent<Animator>("Animator", [](ComponentType<Animator>& t) {
-  t.Field("states", &Animator::states);
-  t.Field("defaultState", &Animator::defaultState);
-  t.Method("Play", &Animator::Play);
-});
+void RegisterAnimatorTypes() {
+  RegisterComponent<Animator>("Animator", [](ComponentType<Animator>& t) {
+    t.Field("states", &Animator::states);
+    t.Field("defaultState", &Animator::defaultState);
+    t.Method("Play", &Animator::Play);
+  });
+}
 
 }  // namespace engine

@@ -69,8 +69,8 @@ bool AudioSource::CanPlay(const char* what) {
   return false;
 }
 
-bool RegisterAudioSource() {
-  return RegisterComponent<AudioSource>("AudioSource", [](ComponentType<AudioSource>& t) {
+void RegisterAudioSourceTypes() {
+  RegisterComponent<AudioSource>("AudioSource", [](ComponentType<AudioSource>& t) {
     t.Field("clip", &AudioSource::clip);
     t.Field("volume", &AudioSource::volume_);
     t.Field("loop", &AudioSource::loop);
@@ -79,8 +79,6 @@ bool RegisterAudioSource() {
     t.Method("Stop", &AudioSource::Stop);
   });
 }
-
-static const bool registered = RegisterAudioSource();
 
 }  // namespace engine
 

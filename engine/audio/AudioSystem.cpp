@@ -7,6 +7,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem* AudioSystem::Current() {
-  Engine* engine = Engine::Current();
+  SystemHost* engine = SystemHost::Current();
   return engine ? engine->GetSystem<AudioSystem>() : nullptr;
 }
 

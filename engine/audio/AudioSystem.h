@@ -12,13 +12,13 @@
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/core/System.h"
 
 namespace engine {
 
 class RecordingAudioBackend;
 
-class AudioSystem : public EngineSystem {
+class AudioSystem : public System {
  public:
   enum class Output { Automatic, Device, Recording };
 
@@ -34,7 +34,7 @@ class AudioSystem : public EngineSystem {
   // The recorder when sounds are recorded rather than played, else nullptr.
   RecordingAudioBackend* Recorder() const;
 
-  void BeginFrame(Engine&) override { backend_->Update(); }
+  void BeginFrame(SystemHost&) override { backend_->Update(); }
 
  private:
   std::unique_ptr<AudioBackend> backend_;

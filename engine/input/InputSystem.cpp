@@ -15,7 +15,7 @@ void InputSystem::InjectKey(std::string keyName) { queue_.push_back(Key{std::mov
 
 bool InputSystem::IsKeyName(const std::string& keyName) { return SDL_GetKeyFromName(keyName.c_str()) != SDLK_UNKNOWN; }
 
-void InputSystem::BeginFrame(Engine& engine) {
+void InputSystem::BeginFrame(SystemHost& engine) {
   SDL_Event event;
   while (SDL_PollEvent(&event) > 0) Translate(event, engine);
   // Handlers may inject more; those wait for the next frame.
@@ -38,7 +38,7 @@ int InputSystem::PointerIdOfFinger(long long fingerId, bool release) {
   return static_cast<int>(slot) + 1;
 }
 
-void InputSystem::Translate(const SDL_Event& event, Engine& engine) {
+void InputSystem::Translate(const SDL_Event& event, SystemHost& engine) {
   switch (event.type) {
     case SDL_QUIT:
       engine.Quit();
@@ -77,7 +77,7 @@ void InputSystem::Translate(const SDL_Event& event, Engine& engine) {
   }
 }
 
-void InputSystem::Dispatch(Engine& engine, const Queued& item) {
+void InputSystem::Dispatch(SystemHost& engine, const Queued& item) {
   if (auto* pointer = std::get_if<PointerInput>(&item)) {
     pointers_.Handle(engine.world(), *pointer, Screen::Fit());
     return;

@@ -15,16 +15,16 @@
 #include <vector>
 
 #include "engine/core/Action.h"
-#include "engine/core/Engine.h"
+#include "engine/core/System.h"
 #include "engine/input/PointerDispatcher.h"
 
 union SDL_Event;
 
 namespace engine {
 
-class InputSystem : public EngineSystem {
+class InputSystem : public System {
  public:
-  void BeginFrame(Engine& engine) override;
+  void BeginFrame(SystemHost& engine) override;
 
   // Queued like the window's events and handled at the next BeginFrame.
   void Inject(PointerInput input);
@@ -43,9 +43,9 @@ class InputSystem : public EngineSystem {
   };
   using Queued = std::variant<PointerInput, Key>;
 
-  void Translate(const SDL_Event& event, Engine& engine);
+  void Translate(const SDL_Event& event, SystemHost& engine);
   int PointerIdOfFinger(long long fingerId, bool release);
-  void Dispatch(Engine& engine, const Queued& item);
+  void Dispatch(SystemHost& engine, const Queued& item);
 
   std::vector<Queued> queue_;
   std::vector<long long> fingers_;  // SDL finger ids by pointer slot

@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/input/UIRaycast.h"
-#include "engine/scene/Registry.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {

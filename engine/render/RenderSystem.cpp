@@ -46,7 +46,7 @@ DrawList RenderSystem::Build(const World& world, const Viewport& viewport) {
   return list;
 }
 
-void RenderSystem::EndFrame(Engine& engine) {
+void RenderSystem::EndFrame(SystemHost& engine) {
   SDL_Point size = display_->OutputSize();
   viewport_ = FitCanvas(size.x, size.y);
   sprites_->SetDrawScale(viewport_.scale);

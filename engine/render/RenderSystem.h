@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/core/System.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Surface.h"
@@ -25,12 +25,12 @@ class TextCache;
 class FontLibrary;
 class DissolveMasks;
 
-class RenderSystem : public EngineSystem {
+class RenderSystem : public System {
  public:
   explicit RenderSystem(const DisplayOptions& options = {});
   ~RenderSystem() override;
 
-  void EndFrame(Engine& engine) override;
+  void EndFrame(SystemHost& engine) override;
 
   Display& display() { return *display_; }
   SpriteCache& sprites() { return *sprites_; }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/CallArgument.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/CallArgument.h"
 #include "engine/scene/FieldTraits.h"
 
 namespace engine {

@@ -23,10 +23,10 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine::testing {
 

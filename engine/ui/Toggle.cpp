@@ -56,17 +56,18 @@ void Toggle::ShowCheckMark() {
   if (Graphic* mark = graphic.get()) mark->tint.a = isOn ? 1.f : 0.f;
 }
 
-static const bool registeredGroup = RegisterComponent<ToggleGroup>("ToggleGroup", [](ComponentType<ToggleGroup>& t) {
-  t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-});
-
-static const bool registered = RegisterComponent<Toggle>("Toggle", [](ComponentType<Toggle>& t) {
-  t.Base<Selectable>();
-  t.Field("isOn", &Toggle::isOn);
-  t.Field("group", &Toggle::group);
-  t.Field("graphic", &Toggle::graphic);
-  t.Field("onValueChanged", &Toggle::onValueChanged);
-  t.Method("SetIsOn", &Toggle::SetIsOn);
-});
+void RegisterToggleTypes() {
+  RegisterComponent<ToggleGroup>("ToggleGroup", [](ComponentType<ToggleGroup>& t) {
+    t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+  });
+  RegisterComponent<Toggle>("Toggle", [](ComponentType<Toggle>& t) {
+    t.Base<Selectable>();
+    t.Field("isOn", &Toggle::isOn);
+    t.Field("group", &Toggle::group);
+    t.Field("graphic", &Toggle::graphic);
+    t.Field("onValueChanged", &Toggle::onValueChanged);
+    t.Method("SetIsOn", &Toggle::SetIsOn);
+  });
+}
 
 }  // namespace engine

@@ -87,4 +87,7 @@ class EventController : public engine::Component {
   static void ExecEventData(const std::shared_ptr<EventData>& ed);
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterEventControllerTypes();
+
 }  // namespace game

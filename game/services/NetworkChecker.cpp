@@ -1,14 +1,11 @@
 #include "game/services/NetworkChecker.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/Registration.h"
 #include "game/services/NetworkReachability.h"
 #include "game/ui/AlertManager.h"
 
 namespace game {
 namespace {
-
-const bool registered =
-    engine::RegisterComponent<NetworkChecker>("NetworkChecker", [](auto& t) { t.Method("Check", &NetworkChecker::Check); });
 
 const char* TitleOf(NetworkReachability reachability) {
   switch (reachability) {
@@ -25,6 +22,10 @@ void NetworkChecker::Check() {
   const char* title = TitleOf(InternetReachability());
   if (!title) return;
   if (Popup* popup = AlertManager::LivePopup("NetworkChecker")) popup->ShowAlert(title, "");
+}
+
+void RegisterNetworkCheckerTypes() {
+  engine::RegisterComponent<NetworkChecker>("NetworkChecker", [](auto& t) { t.Method("Check", &NetworkChecker::Check); });
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace testing_support {
 

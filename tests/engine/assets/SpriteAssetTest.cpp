@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/assets/AddressableAssets.h"
-#include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"

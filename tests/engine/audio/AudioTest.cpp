@@ -12,8 +12,8 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "support/TempFolder.h"
 

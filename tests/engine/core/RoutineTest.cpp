@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "support/TempFolder.h"
 
 namespace {

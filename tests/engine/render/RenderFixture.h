@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/runtime/Engine.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/PersistentCall.h"
 #include "engine/scene/SceneData.h"
 #include "engine/scene/Template.h"
@@ -60,7 +60,7 @@ const bool registered = [] {
     t.Field("IsActive", &Condition::IsActive);
     t.Field("Target", &Condition::Target);
   });
-  return engine::RegisterComponent<Probe>("Probe", [](engine::ComponentType<Probe>& t) {
+  engine::RegisterComponent<Probe>("Probe", [](engine::ComponentType<Probe>& t) {
     t.Field("Count", &Probe::Count);
     t.Field("Speed", &Probe::Speed);
     t.Field("Label", &Probe::Label);
@@ -80,6 +80,7 @@ const bool registered = [] {
     t.Method("Take", &Probe::Take);
     t.Method("Point", &Probe::Point);
   });
+  return true;
 }();
 
 class SceneDataTest : public ::testing::Test {
@@ -231,19 +232,19 @@ TEST_F(SceneDataTest, BackgroundLoadReportsProgressAndHoldsActivation) {
   op->allowSceneActivation = false;
   std::vector<float> seen;
   ASSERT_TRUE(testing_support::StepUntil(engine, [&] {
-    seen.push_back(op->progress());
-    return op->progress() >= 0.9f;
+    seen.push_back(op->Progress());
+    return op->Progress() >= 0.9f;
   }));
   for (int i = 0; i < 10; ++i) engine.Step(1 / 60.f);
-  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
-  EXPECT_FALSE(op->isDone());
+  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+  EXPECT_FALSE(op->IsDone());
   EXPECT_EQ(engine.world().Find("SecondRoot"), nullptr);
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 
   op->allowSceneActivation = true;
   engine.Step(1 / 60.f);
-  EXPECT_TRUE(op->isDone());
-  EXPECT_FLOAT_EQ(op->progress(), 1.f);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FLOAT_EQ(op->Progress(), 1.f);
   EXPECT_NE(engine.world().Find("SecondRoot"), nullptr);
 }
 

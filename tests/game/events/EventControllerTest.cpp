@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "game/data/DataError.h"
 #include "game/data/EventCsv.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Template.h"
 #include "game/data/CsvCache.h"
 #include "support/TempFolder.h"
