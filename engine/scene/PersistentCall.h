@@ -77,12 +77,8 @@ struct FieldTraits<Signal<Args...>> {
   static void Read(Signal<Args...>& out, const nlohmann::json& j, LoadContext& ctx) {
     detail::ReadPersistentCalls(out.persistent, j, ctx);
   }
-  // A copy keeps the calls from data but not the listeners code added to the
-  // original: they were meant for the original.
-  static void Remap(Signal<Args...>& s, const Remapper& r) {
-    detail::RemapPersistentCalls(s.persistent, r);
-    s.listeners.Clear();
-  }
+  // A copy keeps the calls from data; its listeners start empty (Action).
+  static void Remap(Signal<Args...>& s, const Remapper& r) { detail::RemapPersistentCalls(s.persistent, r); }
 };
 
 }  // namespace engine

@@ -30,10 +30,6 @@ namespace game {
 
 class EventController : public engine::Component {
  public:
-  EventController() = default;
-  // A copy (from a template) starts with empty callback lists.
-  EventController(const EventController& other) : Component(other) {}
-
   // The controller of the current scene; nullptr when none is live.
   static EventController* Instance();
 
