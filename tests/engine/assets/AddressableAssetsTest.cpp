@@ -53,7 +53,7 @@ class AddressableAssetsTest : public ::testing::Test {
  protected:
   template <class T>
   bool Await(const Outcome<T>& outcome) {
-    return testing_support::StepUntil(engine, [&] { return outcome.calls > 0; });
+    return testing_support::StepUntil(engine, [&] { return outcome.calls > 0; }).has_value();
   }
   // Lets every queued load finish and its posted work run.
   void Settle() {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -17,13 +19,9 @@ class Host : public Component {};
 
 class Routines : public ::testing::Test {
  protected:
-  // Steps frames of 1/60 s until `done` or `limit`; returns the frame number.
-  int StepUntil(const bool& done, int limit = 600) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      engine.Step(1 / 60.f);
-      if (done) return frame;
-    }
-    return -1;
+  // The number of frames stepped until `done` is set, or nothing after `limit`.
+  std::optional<int> StepUntil(const bool& done, int limit = 600) {
+    return testing_support::StepUntil(engine, [&done] { return done; }, limit);
   }
   testing_support::TempFolder data;
   engine::Engine engine{TEST_CONTENT_DIR};
@@ -85,11 +83,11 @@ TEST_F(Routines, DeactivationAndDestructionStopTheRoutine) {
   host->StartRoutine(WaitThen(0.1f, done));
   host->gameObject().SetActive(false);
   host->gameObject().SetActive(true);
-  EXPECT_EQ(StepUntil(done, 30), -1);
+  EXPECT_EQ(StepUntil(done, 30), std::nullopt);
 
   host->StartRoutine(WaitThen(0.1f, done));
   engine::Destroy(&host->gameObject());
-  EXPECT_EQ(StepUntil(done, 30), -1);
+  EXPECT_EQ(StepUntil(done, 30), std::nullopt);
   EXPECT_EQ(engine.world().Routines().Count(), 0u);
 }
 

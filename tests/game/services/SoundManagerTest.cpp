@@ -122,7 +122,7 @@ TEST_F(SoundManagerTest, FadesStepAHundredthPerFrameUnlessBothTruncateAlike) {
       sound->StopMusicWithFade([&] { finished = true; });
     else
       sound->SetMusicVolumeFade(c.target, [&] { finished = true; });
-    int frames = StepUntil([&] { return finished; }, 500);
+    auto frames = StepUntil([&] { return finished; }, 500);
     EXPECT_GE(frames, c.minFrames) << c.what;
     EXPECT_LE(frames, c.maxFrames) << c.what;
     EXPECT_EQ(MusicVolume(), std::min(c.target, 1.f)) << c.what << ": ends exactly on the target";
