@@ -19,13 +19,16 @@ namespace engine {
 
 struct PersistentCall {
   Ref<GameObject> target;
+  // Resolved when the call is read; the names stay for messages.
+  const TypeInfo* type = nullptr;
+  const MethodInfo* operation = nullptr;
   std::string component;
   std::string method;
   bool hasArgument = false;
   CallArgument argument;
 
-  // Logs an error and does nothing when the target, its component or the
-  // operation is gone.
+  // Calls the operation on the target's first component of the type. Logs
+  // an error and does nothing when the target or its component is gone.
   void Invoke(const CallArgument* dynamic = nullptr) const;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 
@@ -103,6 +104,61 @@ TEST_F(Routines, ErrorIsLoggedAndEndsOnlyThatRoutine) {
   host->StartRoutine(WaitThen(0.05f, other));
   EXPECT_GT(StepUntil(other), 0);
   EXPECT_TRUE(log.Contains("routine on host ended by an error: broken step"));
+}
+
+Routine CountFrames(int& ticks) {
+  for (;;) {
+    co_await NextFrame();
+    ++ticks;
+  }
+}
+
+TEST_F(Routines, StopRoutineEndsOnlyThatRoutine) {
+  int stopped = 0, running = 0;
+  engine::RoutineHandle handle = host->StartRoutine(CountFrames(stopped));
+  host->StartRoutine(CountFrames(running));
+  engine.Step(1 / 60.f);
+  host->StopRoutine(handle);
+  EXPECT_FALSE(handle.IsRunning());
+  for (int i = 0; i < 3; ++i) engine.Step(1 / 60.f);
+  host->StopRoutine(handle);                 // already ended: nothing happens
+  host->StopRoutine(engine::RoutineHandle());  // empty: nothing happens
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(stopped, 1);
+  EXPECT_EQ(running, 5);
+  EXPECT_EQ(engine.world().Routines().Count(), 1u);
+}
+
+Routine AwaitFlag(const bool& flag, std::uint64_t& resumedAt) {
+  co_await engine::WaitUntil([&flag] { return flag; });
+  resumedAt = engine::Time::frameCount();
+}
+
+Routine AwaitBrokenCondition(bool& resumed) {
+  co_await engine::WaitUntil([]() -> bool { throw std::runtime_error("no such door"); });
+  resumed = true;
+}
+
+TEST_F(Routines, WaitUntilResumesOnTheFirstLaterFrameAtWhichItHolds) {
+  bool already = true, later = false;
+  std::uint64_t resumedAlready = 0, resumedLater = 0;
+  host->StartRoutine(AwaitFlag(already, resumedAlready));
+  host->StartRoutine(AwaitFlag(later, resumedLater));
+  EXPECT_EQ(resumedAlready, 0u) << "not inside the starting call";
+  for (int i = 0; i < 3; ++i) engine.Step(1 / 60.f);
+  later = true;
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(resumedAlready, 1u);
+  EXPECT_EQ(resumedLater, 4u);
+  EXPECT_EQ(engine.world().Routines().Count(), 0u);
+
+  engine::log::Capture log;
+  bool resumed = false;
+  host->StartRoutine(AwaitBrokenCondition(resumed));
+  engine.Step(1 / 60.f);
+  EXPECT_FALSE(resumed);
+  EXPECT_TRUE(log.Contains("routine wait condition failed: no such door"));
+  EXPECT_EQ(engine.world().Routines().Count(), 0u);
 }
 
 }  // namespace
