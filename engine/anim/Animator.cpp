@@ -16,7 +16,7 @@ void Animator::Play(const std::string& stateName) {
     log::Error("Animator on " + gameObject().Path() + ": no state \"" + stateName + "\"");
     return;
   }
-  if (!isActiveAndEnabled()) {
+  if (!IsActiveAndEnabled()) {
     pending_ = stateName;
     return;
   }
@@ -69,7 +69,7 @@ void Animator::Advance(double deltaTime) {
       time_ = state.events[nextEvent_].time;
       ApplyPose();
       state.events[nextEvent_++].calls.Invoke();
-      if (plays_ != play || !isActiveAndEnabled()) return;
+      if (plays_ != play || !IsActiveAndEnabled()) return;
     }
     time_ = reach;
     ApplyPose();

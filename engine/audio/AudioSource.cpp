@@ -26,7 +26,7 @@ void AudioSource::Stop() {
   if (backend_) backend_->Stop(id_);
 }
 
-bool AudioSource::isPlaying() const { return backend_ && backend_->IsPlaying(id_); }
+bool AudioSource::IsPlaying() const { return backend_ && backend_->IsPlaying(id_); }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
   if (!CanPlay("PlayOneShot")) return;
@@ -64,7 +64,7 @@ AudioBackend* AudioSource::Backend() {
 }
 
 bool AudioSource::CanPlay(const char* what) {
-  if (isActiveAndEnabled()) return true;
+  if (IsActiveAndEnabled()) return true;
   log::Warning(std::string("AudioSource on ") + gameObject().Path() + ": " + what + " while inactive or disabled is ignored");
   return false;
 }

@@ -34,7 +34,7 @@ class AudioSource : public Component {
   void Play();
   // Stops the clip and the one-shots.
   void Stop();
-  bool isPlaying() const;
+  bool IsPlaying() const;
   // Plays `oneShot` once at volume() × volumeScale over what is playing.
   void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
 

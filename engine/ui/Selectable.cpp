@@ -6,7 +6,7 @@
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && CanvasGroup::Interactable(gameObject());
+  return interactable && IsActiveAndEnabled() && CanvasGroup::Interactable(gameObject());
 }
 
 Selectable::State Selectable::CurrentState() const {

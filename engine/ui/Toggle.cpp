@@ -43,7 +43,7 @@ void Toggle::OnPointerClick(const PointerEventData&) {
 void Toggle::Set(bool on, bool notify) {
   if (isOn == on) return;
   // Follows a change of `group` made while the toggle is enabled.
-  ToggleGroup* g = isActiveAndEnabled() ? Join(group.get()) : nullptr;
+  ToggleGroup* g = IsActiveAndEnabled() ? Join(group.get()) : nullptr;
   // The group keeps one of its toggles on unless it allows switching off.
   if (g && !on && !g->allowSwitchOff && !g->AnyOtherOn(*this)) return;
   isOn = on;

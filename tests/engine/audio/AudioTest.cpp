@@ -105,19 +105,19 @@ TEST_F(AudioSourceTest, RecordsWhatIsPlayedWhenAndHowItEnds) {
   EXPECT_FALSE(beep.oneShot);
   EXPECT_EQ(beep.startFrame, 30u);
   EXPECT_NEAR(beep.startTime, 0.5, 1e-6);
-  EXPECT_TRUE(sfx->isPlaying());
+  EXPECT_TRUE(sfx->IsPlaying());
 
   StepFor(0.5);
-  EXPECT_FALSE(sfx->isPlaying()) << "a clip that does not loop ends after its length";
+  EXPECT_FALSE(sfx->IsPlaying()) << "a clip that does not loop ends after its length";
   EXPECT_FALSE(Sounds()[0].playing);
   EXPECT_FALSE(Sounds()[0].stopped);
   EXPECT_NEAR(Sounds()[0].endTime, 1.0, 1e-6);
 
   StepFor(3);
-  EXPECT_TRUE(bgm->isPlaying()) << "a looping clip goes on past its length";
+  EXPECT_TRUE(bgm->IsPlaying()) << "a looping clip goes on past its length";
   EXPECT_TRUE(Sounds()[1].loop);
   bgm->Stop();
-  EXPECT_FALSE(bgm->isPlaying());
+  EXPECT_FALSE(bgm->IsPlaying());
   EXPECT_TRUE(Sounds()[1].stopped);
   EXPECT_EQ(Sounds()[1].endFrame, engine.world().Clock().frameCount);
 }
