@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include <mutex>
+
 #include "game/events/EventActivityCondition.h"
 #include "game/events/EventController.h"
 #include "game/events/EventEnums.h"
@@ -21,7 +23,8 @@
 namespace game {
 
 void RegisterGameTypes() {
-  static const bool done = [] {
+  static std::once_flag once;
+  std::call_once(once, [] {
     RegisterEventActivityConditionTypes();
     RegisterEventControllerTypes();
     RegisterEventEnumsTypes();
@@ -39,9 +42,7 @@ void RegisterGameTypes() {
     RegisterRowLayoutTypes();
     RegisterEffectViewTypes();
     RegisterScreenManagerTypes();
-    return true;
-  }();
-  (void)done;
+  });
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "engine/runtime/EngineTypes.h"
 
+#include <mutex>
+
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Easing.h"
@@ -21,7 +23,8 @@
 namespace engine {
 
 void RegisterEngineTypes() {
-  static const bool done = [] {
+  static std::once_flag once;
+  std::call_once(once, [] {
     RegisterAnimationStateTypes();
     RegisterAnimatorTypes();
     RegisterEasingTypes();
@@ -40,9 +43,7 @@ void RegisterEngineTypes() {
     RegisterTextTypes();
     RegisterToggleTypes();
     RegisterTransitionEffectTypes();
-    return true;
-  }();
-  (void)done;
+  });
 }
 
 }  // namespace engine
