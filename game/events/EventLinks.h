@@ -31,7 +31,6 @@ class Link<R(Args...)> {
     owner_ = owner.LifetimeToken();
     function_ = std::move(function);
   }
-  void Reset() { *this = {}; }
 
   // Installed, and its owner lives.
   explicit operator bool() const { return function_ && !owner_.expired(); }
