@@ -1,8 +1,9 @@
 // The rule table under load: reading an EventData table of 10,000 rows and
 // 14 columns, and matching a tap against it when every row's conditions
-// (three terms each) hold, so each row costs an event lookup plus three
-// condition lookups and only the last row answers the tap. The Event table
-// size is the benchmark's argument: every event lookup scans it.
+// (three terms each) hold and only the last row answers the tap. The Event
+// table size is the benchmark's argument. The first check after loading also
+// builds the rule index; BM_FirstTapAfterLoad measures loading and that
+// first check together, BM_RebuildRuleIndex the index alone.
 
 #include <benchmark/benchmark.h>
 
@@ -91,13 +92,43 @@ void BM_CheckTapEvent(benchmark::State& state) {
   game::EventDataCsv::GetCsv();
   for (auto _ : state) benchmark::DoNotOptimize(game::EventChecker::CheckTapEvent("Target", ""));
   auto found = game::EventChecker::CheckTapEvent("Target", "");
-  if (!found || found->Id != "r" + std::to_string(kRules - 1)) state.SkipWithError("wrong rule matched");
+  if (!found || found->Id() != "r" + std::to_string(kRules - 1)) state.SkipWithError("wrong rule matched");
 }
 BENCHMARK(BM_CheckTapEvent)
     ->Arg(100)
     ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+void BM_FirstTapAfterLoad(benchmark::State& state) {
+  BenchTables tables(static_cast<int>(state.range(0)));
+  game::EventCsv::GetCsv();
+  for (auto _ : state) {
+    state.PauseTiming();
+    game::CsvCache::ResetForTesting();
+    game::EventCsv::GetCsv();  // the event table is not what is measured
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(game::EventChecker::CheckTapEvent("Target", ""));
+  }
+}
+BENCHMARK(BM_FirstTapAfterLoad)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The rule index alone: a change of the rule table makes the next check
+// build it again.
+void BM_RebuildRuleIndex(benchmark::State& state) {
+  BenchTables tables(10000);
+  game::EventCsv::GetCsv();
+  auto& rules = game::EventDataCsv::GetCsv();
+  for (auto _ : state) {
+    state.PauseTiming();
+    rules.Add(std::make_shared<game::EventData>("changed"));
+    rules.DeleteById("changed");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(game::EventChecker::CheckTapEvent("Target", ""));
+  }
+}
+BENCHMARK(BM_RebuildRuleIndex)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

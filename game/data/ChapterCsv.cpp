@@ -11,7 +11,7 @@ std::int64_t NumberOf(const Chapter& chapter) {
   try {
     return csv_value::ParseInteger(chapter.Number);
   } catch (const DataError& error) {
-    throw DataError("Chapter " + chapter.Id + ": Number " + error.what());
+    throw DataError("Chapter " + chapter.Id() + ": Number " + error.what());
   }
 }
 
@@ -23,7 +23,7 @@ const PropertySet& Chapter::Properties() {
   return properties;
 }
 
-ChapterCsv::ChapterCsv() : CsvBase("Chapter") {}
+ChapterCsv::ChapterCsv() : CsvBase("Chapter", SavedTable::Progress) {}
 
 ChapterCsv& ChapterCsv::GetCsv() { return CsvCache::GetCsv<ChapterCsv>(); }
 

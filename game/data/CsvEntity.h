@@ -19,13 +19,23 @@ struct CsvColumn {
 
 class CsvEntity {
  public:
-  std::string Id;
+  CsvEntity() = default;
+  explicit CsvEntity(std::string id) : id_(std::move(id)) {}
 
-  // Sets each value on the property of its column, in column order. A
-  // column that names no property logs "<column>\tが定義されていません" and
-  // is skipped. Throws DataError naming the column for a value that does not
-  // parse.
+  // The record's key. It is fixed when the record is made (by this
+  // constructor or by the Id column of the line it is loaded from): tables
+  // index their records by it, so it never changes under them.
+  const std::string& Id() const { return id_; }
+
+  // Sets each value on the property of its column, in column order; meant
+  // for a record being made. A column that names no property logs
+  // "<column>\tが定義されていません" and is skipped. Throws DataError naming
+  // the column for a value that does not parse.
   void Load(std::span<const CsvColumn> columns, std::span<const std::string_view> values);
+
+ private:
+  friend class PropertySet;  // binds the "Id" column
+  std::string id_;
 };
 
 }  // namespace game

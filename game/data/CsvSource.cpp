@@ -7,6 +7,7 @@
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Storage.h"
 #include "game/data/DataError.h"
+#include "game/data/Utf8.h"
 
 namespace game {
 namespace {
@@ -41,15 +42,35 @@ void SetAsideBrokenFile(const std::string& name, const std::string& reason) {
   }
 }
 
+// The saved text as far as it is whole. Throws DataError when it is not text.
+std::string_view WholeText(std::string_view text, const std::string& source) {
+  Utf8Check check = CheckUtf8(text);
+  if (check.nulAt != std::string_view::npos)
+    throw DataError(source + ": not a text file (a NUL byte at byte " + std::to_string(check.nulAt) + ")");
+  if (check.invalidAt != std::string_view::npos)
+    throw DataError(source + ": not a text file (invalid UTF-8 at byte " + std::to_string(check.invalidAt) + ")");
+  if (check.cutAt == std::string_view::npos) return text;
+  size_t lineStart = text.rfind('\n', check.cutAt);
+  lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+  engine::log::Warning(source + ": the file ends inside a character, it was cut off; its last line \"" +
+                       std::string(text.substr(lineStart, check.cutAt - lineStart)) + "\" is dropped");
+  return text.substr(0, lineStart);
+}
+
 }  // namespace
 
-void LoadTableText(const std::string& name,
-                   const std::function<void(std::string_view text, const std::string& source)>& parse) {
+void LoadBuiltInText(const std::string& name, const TableParser& parse) {
+  std::string resource = "Data/" + name;
+  parse({engine::ResourceStore::Instance().ReadText(resource), "resource " + resource, false});
+}
+
+void LoadTableText(const std::string& name, const TableParser& parse) {
   const auto& storage = engine::Storage::Instance();
   if (storage.Exists(name)) {
     std::string source = "saved table " + storage.PathOf(name).string();
     try {
-      parse(storage.ReadText(name), source);
+      std::string text = storage.ReadText(name);
+      parse({WholeText(text, source), source, true});
       return;
     } catch (const engine::StorageError& error) {
       SetAsideBrokenFile(name, error.what());
@@ -57,8 +78,7 @@ void LoadTableText(const std::string& name,
       SetAsideBrokenFile(name, error.what());
     }
   }
-  std::string resource = "Data/" + name;
-  parse(engine::ResourceStore::Instance().ReadText(resource), "resource " + resource);
+  LoadBuiltInText(name, parse);
 }
 
 }  // namespace game

@@ -9,13 +9,27 @@
 
 namespace game {
 
-// Hands the table's text and a description of its source to `parse`.
-// A saved file that cannot be read, or whose text `parse` rejects with
-// DataError, is logged as an error, kept under the new name
+// A table's text and where it came from.
+struct TableText {
+  std::string_view text;
+  std::string source;  // "saved table <path>" or "resource Data/<name>", for messages
+  bool saved = false;  // read from the persistent data folder
+};
+
+using TableParser = std::function<void(const TableText&)>;
+
+// Hands the table's text to `parse`. A saved file that cannot be read, is
+// not text (a NUL byte or invalid UTF-8), or whose text `parse` rejects with
+// DataError is logged as one error, kept under the new name
 // "<name>.broken-<date>-<time>" beside the other saved files, and the
-// resource is parsed in its place. Errors reading or parsing the resource
-// reach the caller (engine::ResourceError, DataError).
-void LoadTableText(const std::string& name,
-                   const std::function<void(std::string_view text, const std::string& source)>& parse);
+// resource is parsed in its place. A saved file that ends inside a character
+// was cut off while written: its last line is dropped with a warning. Errors
+// reading or parsing the resource reach the caller (engine::ResourceError,
+// DataError).
+void LoadTableText(const std::string& name, const TableParser& parse);
+
+// Hands the built-in resource's text to `parse`. Throws
+// engine::ResourceError when there is none.
+void LoadBuiltInText(const std::string& name, const TableParser& parse);
 
 }  // namespace game

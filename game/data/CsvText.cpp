@@ -54,6 +54,11 @@ std::string_view TrimWhiteSpace(std::string_view text) {
   return text;
 }
 
+std::string KeepTrailingWhiteSpace(std::string text) {
+  if (WhiteSpaceAt(text, true) > 0) text += "\n#end";
+  return text;
+}
+
 CsvText::CsvText(std::string_view text, std::string source)
     : text_(Normalise(text)), source_(std::move(source)) {
   std::string_view all = text_;

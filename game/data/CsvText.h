@@ -41,4 +41,9 @@ class CsvText {
 // `text` without its leading and trailing white space (ASCII and Unicode).
 std::string_view TrimWhiteSpace(std::string_view text);
 
+// Table text to write, made to read back whole: reading trims the white space
+// at the end of the text, so when the last value ends in white space a line
+// of one field, which reading skips, is added after it.
+std::string KeepTrailingWhiteSpace(std::string text);
+
 }  // namespace game

@@ -10,7 +10,7 @@ const PropertySet& Event::Properties() {
   return properties;
 }
 
-EventCsv::EventCsv() : CsvBase("Event") {}
+EventCsv::EventCsv() : CsvBase("Event", SavedTable::Progress) {}
 
 EventCsv& EventCsv::GetCsv() { return CsvCache::GetCsv<EventCsv>(); }
 

@@ -10,6 +10,8 @@
 namespace game {
 
 struct EventData : CsvEntity {
+  using CsvEntity::CsvEntity;
+
   std::string EventId;           // the Event this rule completes
   std::string Trigger;           // "Tap", "UseItem", "DetectEvent", ...
   std::string Result;            // "GetItem", "ShowText", "BackView", ...

@@ -8,6 +8,8 @@
 namespace game {
 
 struct Item : CsvEntity {
+  using CsvEntity::CsvEntity;
+
   std::string Name;
   int State = 0;
 

@@ -21,8 +21,7 @@ ItemDataCsv::Record ItemDataCsv::GetItemDataById(std::string_view itemId) const 
 }
 
 std::shared_ptr<Item> ItemDataCsv::GetItemById(std::string_view itemId) const {
-  auto item = std::make_shared<Item>();
-  item->Id = itemId;
+  auto item = std::make_shared<Item>(std::string(itemId));
   item->Name = GetItemDataById(itemId)->Name;
   return item;
 }

@@ -29,7 +29,7 @@ void ThrowNoTextForm(const std::string& name, const std::type_info& kind) {
 
 PropertySet::PropertySet(std::initializer_list<Property> declared) {
   properties_.reserve(declared.size() + 1);
-  properties_.emplace_back("Id", &CsvEntity::Id);
+  properties_.emplace_back("Id", &CsvEntity::id_);
   properties_.insert(properties_.end(), declared.begin(), declared.end());
 }
 

@@ -10,7 +10,7 @@ const PropertySet& Settings::Properties() {
   return properties;
 }
 
-SettingsCsv::SettingsCsv() : CsvBase("Settings") {}
+SettingsCsv::SettingsCsv() : CsvBase("Settings", SavedTable::Progress) {}
 
 SettingsCsv& SettingsCsv::GetCsv() { return CsvCache::GetCsv<SettingsCsv>(); }
 

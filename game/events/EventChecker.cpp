@@ -6,6 +6,7 @@
 
 #include "game/data/DataError.h"
 #include "game/data/TextSplit.h"
+#include "game/events/EventCheckerIndex.h"
 #include "game/events/EventController.h"
 #include "game/events/EventLinks.h"
 
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 using Rule = EventChecker::Rule;
+using Group = RuleIndex::Group;
 
 // A trigger that a check handles, and the test its considered rows must pass.
 struct TriggerTest {
@@ -20,26 +22,19 @@ struct TriggerTest {
   std::function<bool(const EventData&)> fits;
 };
 
-bool IsConsidered(const EventData& row) {
-  return !EventController::IsDone(row.EventId) && EventController::CheckCondition(row.Conditions);
+bool IsConsidered(const RuleIndex::Entry& entry) {
+  return !EventController::IsDone(entry.row->EventId) && entry.conditions.Holds();
 }
 
-Rule FirstFitting(std::initializer_list<TriggerTest> tests) {
-  for (const Rule& row : EventDataCsv::GetCsv().All()) {
-    for (const TriggerTest& test : tests) {
-      if (row->Trigger != test.trigger) continue;
-      if (IsConsidered(*row) && test.fits(*row)) return row;
-      break;
-    }
-  }
-  return nullptr;
-}
-
-template <class Predicate>
-Rule FirstRow(Predicate&& predicate) {
-  for (const Rule& row : EventDataCsv::GetCsv().All())
-    if (predicate(*row)) return row;
-  return nullptr;
+// The first of the group's rows under `key` that is considered and passes
+// its trigger's test. The index holds only the rows of the group's triggers
+// whose test can pass (or fail with an error) for this key.
+Rule FirstFitting(Group group, std::string_view key, std::initializer_list<TriggerTest> tests) {
+  return RuleIndex::Current().FirstOf(group, key, [tests](const RuleIndex::Entry& entry) {
+    for (const TriggerTest& test : tests)
+      if (entry.row->Trigger == test.trigger) return IsConsidered(entry) && test.fits(*entry.row);
+    return false;
+  });
 }
 
 bool NamesInclude(std::string_view names, std::string_view name) {
@@ -59,7 +54,7 @@ class ItemPair {
 
   std::string_view operator[](size_t index) const {
     if (index >= ids_.size())
-      throw DataError("EventData " + row_.Id + ": a " + row_.Trigger + " rule needs two item ids in Param2, not \"" +
+      throw DataError("EventData " + row_.Id() + ": a " + row_.Trigger + " rule needs two item ids in Param2, not \"" +
                       row_.Param2 + "\"");
     return ids_[index];
   }
@@ -73,7 +68,7 @@ class ItemPair {
 
 Rule EventChecker::CheckTapEvent(std::string_view eventObjectName, std::string_view selectedItemId) {
   auto names = [eventObjectName](const EventData& row) { return NamesInclude(row.EventNames, eventObjectName); };
-  return FirstFitting({
+  return FirstFitting(Group::Tap, eventObjectName, {
       {"Tap", names},
       {"UseItem", [&](const EventData& row) { return names(row) && row.Param2 == selectedItemId; }},
       {"PossesionItems", [&](const EventData& row) { return names(row) && HoldsAll(row.Param2); }},
@@ -81,7 +76,7 @@ Rule EventChecker::CheckTapEvent(std::string_view eventObjectName, std::string_v
 }
 
 Rule EventChecker::CheckTapItemEvent(std::string_view targetItemId, std::string_view selectedItemId) {
-  return FirstFitting({
+  return FirstFitting(Group::ItemTap, targetItemId, {
       {"TapItem", [&](const EventData& row) { return row.Param2 == targetItemId; }},
       {"UseItemOneWay",
        [&](const EventData& row) {
@@ -98,23 +93,20 @@ Rule EventChecker::CheckTapItemEvent(std::string_view targetItemId, std::string_
 }
 
 Rule EventChecker::CheckRiddleEvent(std::string_view riddleName) {
-  return FirstFitting({{"Riddle", [&](const EventData& row) { return NamesInclude(row.EventNames, riddleName); }}});
+  return FirstFitting(Group::Riddle, riddleName, {{"Riddle", [&](const EventData& row) { return NamesInclude(row.EventNames, riddleName); }}});
 }
 
 Rule EventChecker::CheckOriginalEvent(std::string_view eventName) {
-  return FirstFitting({{"Original", [&](const EventData& row) { return NamesInclude(row.EventNames, eventName); }}});
+  return FirstFitting(Group::Original, eventName, {{"Original", [&](const EventData& row) { return NamesInclude(row.EventNames, eventName); }}});
 }
 
 Rule EventChecker::CheckEventById(std::string_view eventId) {
   if (EventController::IsDone(eventId)) return nullptr;
-  return FirstRow([eventId](const EventData& row) { return row.EventId == eventId; });
+  return RuleIndex::Current().FirstOfEvent(eventId);
 }
 
 Rule EventChecker::CheckDetectEvent() {
-  return FirstRow([](const EventData& row) {
-    return row.Trigger == "DetectEvent" && !EventController::IsDone(row.EventId) && !row.Conditions.empty() &&
-           EventController::CheckCondition(row.Conditions);
-  });
+  return RuleIndex::Current().FirstDetect(IsConsidered);
 }
 
 }  // namespace game

@@ -8,6 +8,10 @@
 // Trigger must be one the check handles and fit the action. Name and item
 // lists in EventNames and Param2 are split at every single space; all
 // comparisons are exact.
+//
+// The rows come from RuleIndex (EventCheckerIndex.h), which hands a check only
+// the rows that can fit its action, so a check costs the rows naming its
+// object or item, not the whole table; the result is the same.
 
 #include <memory>
 #include <string_view>

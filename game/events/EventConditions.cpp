@@ -5,18 +5,9 @@
 #include "game/data/EventCsv.h"
 #include "game/data/TextSplit.h"
 #include "game/events/EventController.h"
+#include "game/events/ParsedCondition.h"
 
 namespace game {
-namespace {
-
-bool TermHolds(std::string_view term) {
-  if (term.find('!') == std::string_view::npos) return EventController::IsDone(term);
-  std::string eventId;
-  std::copy_if(term.begin(), term.end(), std::back_inserter(eventId), [](char c) { return c != '!'; });
-  return !EventController::IsDone(eventId);
-}
-
-}  // namespace
 
 bool EventController::IsDone(std::string_view pointId) { return EventCsv::GetCsv().IsDone(pointId); }
 
@@ -29,7 +20,7 @@ bool EventController::IsUndone(const std::vector<std::string>& pointIds) {
 }
 
 bool EventController::CheckCondition(std::string_view conditionText) {
-  return conditionText.empty() || ForEachPiece(conditionText, ' ', TermHolds);
+  return conditionText.empty() || ForEachPiece(conditionText, ' ', ParsedCondition::TermHolds);
 }
 
 bool EventController::CheckEventActivityConditions(const std::vector<EventActivityCondition>& conditions,

@@ -23,7 +23,7 @@ TEST_F(CsvLoading, TrimsTheTextDropsCarriageReturnsAndIgnoresTrailingBlankLines)
   const auto& table = KeyCsv::GetCsv();
   EXPECT_THAT(table.HeaderElements(), ElementsAre("Id", "Name"));
   ASSERT_EQ(table.All().size(), 1u);
-  EXPECT_EQ(table.All()[0]->Id, "key01");
+  EXPECT_EQ(table.All()[0]->Id(), "key01");
   EXPECT_EQ(table.All()[0]->Name, "Key");
   EXPECT_TRUE(log_.Messages(Level::Warning).empty());
 }
@@ -32,7 +32,7 @@ TEST_F(CsvLoading, SkipsOneFieldLinesSilentlyAndWarnsAboutOtherFieldCounts) {
   WriteResource("Key", "Id,Name\nkey02\nkey03,Key,extra\nkey04,Fo\rur,x\n\nkey05,Five");
   const auto& table = KeyCsv::GetCsv();
   ASSERT_EQ(table.All().size(), 1u);
-  EXPECT_EQ(table.All()[0]->Id, "key05");
+  EXPECT_EQ(table.All()[0]->Id(), "key05");
   EXPECT_THAT(log_.Messages(Level::Warning),
               ElementsAre("can't load: key03,Key,extra", "can't load: key04,Four,x",
                           HasSubstr("resource Data/Key: 2 line(s) skipped")));
@@ -57,7 +57,7 @@ TEST_F(CsvLoading, FieldsAndColumnNamesAreTakenAsWritten) {
 TEST_F(CsvLoading, ColumnsMayStandInAnyOrder) {
   WriteResource("Key", "Count,Name,Id\n3,Three,key03\n");
   const auto& key = *KeyCsv::GetCsv().All().at(0);
-  EXPECT_EQ(key.Id, "key03");
+  EXPECT_EQ(key.Id(), "key03");
   EXPECT_EQ(key.Name, "Three");
   EXPECT_EQ(key.Count, 3);
 }

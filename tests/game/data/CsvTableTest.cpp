@@ -22,7 +22,7 @@ class CsvTable : public TableTest {
  protected:
   static std::vector<std::string> IdsAndNames(const KeyCsv& table) {
     std::vector<std::string> rows;
-    for (const auto& key : table.All()) rows.push_back(key->Id + ":" + key->Name);
+    for (const auto& key : table.All()) rows.push_back(key->Id() + ":" + key->Name);
     return rows;
   }
 };
@@ -38,12 +38,42 @@ TEST_F(CsvTable, GetByIdFindsTheFirstDeleteByIdRemovesTheLastDeleteAllRemovesEve
   table.DeleteById("missing");
   EXPECT_EQ(table.All().size(), 2u);
 
-  auto again = std::make_shared<Key>();
-  again->Id = "a";
-  table.Add(again);
+  table.Add(std::make_shared<Key>("a"));
   EXPECT_EQ(&table.DeleteAll("a"), &table);
   EXPECT_THAT(IdsAndNames(table), ElementsAre("b:other"));
   EXPECT_TRUE(table.DeleteAll().All().empty());
+}
+
+// GetById answers from an index: after every change of the record list it
+// still gives the first record of the id in table order.
+TEST_F(CsvTable, GetByIdStaysTheFirstRecordThroughEveryChange) {
+  WriteResource("Key", "Id,Name\na,first\nb,b1\na,second\nb,b2\n");
+  auto& table = KeyCsv::GetCsv();
+  auto nameOf = [&](std::string_view id) { return table.GetById(id) ? table.GetById(id)->Name : "none"; };
+  EXPECT_EQ(nameOf("b"), "b1");
+
+  auto added = std::make_shared<Key>("c");
+  added->Name = "c1";
+  table.Add(added);
+  table.Add(std::make_shared<Key>("a"));
+  EXPECT_EQ(nameOf("c"), "c1");
+  EXPECT_EQ(nameOf("a"), "first");
+
+  table.DeleteAll("a");  // the records after the first "a" move up
+  EXPECT_EQ(nameOf("b"), "b1");
+  EXPECT_EQ(nameOf("c"), "c1");
+  EXPECT_EQ(nameOf("a"), "none");
+
+  table.DeleteById("b");  // the last "b"
+  EXPECT_EQ(nameOf("b"), "b1");
+  table.DeleteById("b");
+  EXPECT_EQ(nameOf("b"), "none");
+  EXPECT_EQ(nameOf("c"), "c1");
+
+  table.DeleteAll();
+  table.Add(std::make_shared<Key>("b"));
+  EXPECT_EQ(table.GetById("b"), table.All().at(0));
+  EXPECT_EQ(nameOf("c"), "none");
 }
 
 TEST_F(CsvTable, SavedTableIsReadBackWithItsHeaderOrderInPlaceOfTheResource) {
@@ -118,7 +148,7 @@ TEST_P(BrokenSavedTable, IsSetAsideAndTheResourceIsLoaded) {
 
   auto& table = KeyCsv::GetCsv();
   ASSERT_EQ(table.All().size(), 1u);
-  EXPECT_EQ(table.All()[0]->Id, "from-resource");
+  EXPECT_EQ(table.All()[0]->Id(), "from-resource");
 
   EXPECT_FALSE(SavedExists("Key"));
   auto kept = SavedFilesStartingWith("Key.broken-");

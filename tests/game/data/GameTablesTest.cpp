@@ -92,8 +92,8 @@ TEST_F(GameTables, IllustrativeRuleRowFillsItsColumns) {
 TEST_F(GameTables, NextChapterComparesNumbersAsIntegersWhereverTheyStand) {
   WriteResource("Chapter", "Id,Number,Title,Open,Clear\nc1,1,A,True,False\nc4,04,D,,\nc3,3,C,,\nc2,2,B,,\n");
   const auto& chapters = game::ChapterCsv::GetCsv();
-  EXPECT_EQ(chapters.GetNextChapter(*chapters.GetById("c3"))->Id, "c4");
-  EXPECT_EQ(chapters.GetNextChapter(*chapters.GetById("c1"))->Id, "c2");
+  EXPECT_EQ(chapters.GetNextChapter(*chapters.GetById("c3"))->Id(), "c4");
+  EXPECT_EQ(chapters.GetNextChapter(*chapters.GetById("c1"))->Id(), "c2");
   EXPECT_EQ(chapters.GetNextChapter(*chapters.GetById("c4")), nullptr);
 
   game::Chapter notANumber;
@@ -131,11 +131,11 @@ TEST_F(EventTable, DoneSavesAtOnceAndUnknownIdsAreNeitherDoneNorMarked) {
 
 TEST_F(EventTable, ResetClearsProgressButKeepsHintsAndDoesNotSave) {
   EXPECT_TRUE(events().IsHasData());
-  EXPECT_EQ(events().GetNotYetEvent()->Id, "e1002");
+  EXPECT_EQ(events().GetNotYetEvent()->Id(), "e1002");
 
   events().ResetData();
   EXPECT_FALSE(events().IsHasData());
-  EXPECT_EQ(events().GetNotYetEvent()->Id, "e1001");
+  EXPECT_EQ(events().GetNotYetEvent()->Id(), "e1001");
   EXPECT_TRUE(events().GetEvent("e1001")->IsOpenHint);
   EXPECT_TRUE(events().GetEvent("e1002")->IsOpenHint2);
   EXPECT_FALSE(SavedExists("Event"));
@@ -153,7 +153,7 @@ TEST_F(GameTables, ItemMasterMakesANewInventoryRecordEachTime) {
   auto first = master.GetItemById("key01");
   auto second = master.GetItemById("key01");
   EXPECT_NE(first, second);
-  EXPECT_EQ(first->Id, "key01");
+  EXPECT_EQ(first->Id(), "key01");
   EXPECT_EQ(first->Name, "小さな鍵");
   EXPECT_EQ(first->State, 0);
 
@@ -169,7 +169,7 @@ TEST_F(GameTables, ItemMasterMakesANewInventoryRecordEachTime) {
 
 TEST_F(GameTables, SettingsIsTheFirstRecordAndAnEmptyTableIsAnError) {
   WriteResource("Settings", "Id,SoundEffect,MusicVolume\ns1,True,0.8\ns2,False,0\n");
-  EXPECT_EQ(game::SettingsCsv::GetCsv().Settings()->Id, "s1");
+  EXPECT_EQ(game::SettingsCsv::GetCsv().Settings()->Id(), "s1");
   EXPECT_FLOAT_EQ(game::SettingsCsv::GetCsv().Settings()->MusicVolume, 0.8f);
 
   WriteResource("Settings", "Id,SoundEffect,MusicVolume\n");
@@ -181,7 +181,7 @@ TEST_F(GameTables, GroupsKeepTheTableOrderOfTheirRows) {
   WriteResource("TextData", "Id,Group,Action,Params\nt1,tg1,Text,a\nt2,tg2,Text,b\nt3,tg1,Text,c\n");
   WriteResource("CharacterText", "Id,Group,Text\nc1,g1,x\nc2,g2,y\nc3,g1,z\n");
   std::vector<std::string> steps;
-  for (const auto& step : game::TextDataCsv::GetCsv().GetByGroupId("tg1")) steps.push_back(step->Id);
+  for (const auto& step : game::TextDataCsv::GetCsv().GetByGroupId("tg1")) steps.push_back(step->Id());
   EXPECT_THAT(steps, ElementsAre("t1", "t3"));
   EXPECT_TRUE(game::TextDataCsv::GetCsv().GetByGroupId("TG1").empty());
   EXPECT_EQ(game::CharacterTextCsv::GetCsv().GetByGroupId("g1").size(), 2u);

@@ -11,6 +11,8 @@
 namespace game_test {
 
 struct Key : game::CsvEntity {
+  using game::CsvEntity::CsvEntity;
+
   std::string Name;
   int Count = 0;
   bool Flag = false;

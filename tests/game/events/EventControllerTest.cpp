@@ -26,7 +26,7 @@ class Controller : public RuleTest {
     controller_ = world().CreateObject("EventController")->AddComponent<EventController>();
     game::EventLinks::Current().ExecEvent.Set(linkOwner_, [this](const std::shared_ptr<game::EventData>& rule,
                                                                  std::function<void()> onFinish) {
-      happened_.push_back("run " + rule->Id);
+      happened_.push_back("run " + rule->Id());
       if (finishAtOnce_) onFinish();
       else unfinished_.push_back(std::move(onFinish));
     });
@@ -211,7 +211,7 @@ TEST_F(Controller, LinksOfADestroyedOwnerAreNotCalled) {
   links.SelectedItemId.Set(*inventory, [] { return std::string("key01"); });
   links.ShowText.Set(*inventory, [this](const std::string& text) { Note("text " + text); });
   links.ExecEvent.Set(*inventory, [this](const std::shared_ptr<game::EventData>& rule, std::function<void()>) {
-    Note("run " + rule->Id);
+    Note("run " + rule->Id());
   });
   controller_->TapEventObject("Box", NoteFound());
   engine::Destroy(inventory);  // forgot to empty its links

@@ -67,7 +67,7 @@ class RuleTest : public TableTest {
 // The id of a found rule, "none" for none.
 template <class Rule>
 std::string IdOf(const Rule& rule) {
-  return rule ? rule->Id : "none";
+  return rule ? rule->Id() : "none";
 }
 
 }  // namespace game_test

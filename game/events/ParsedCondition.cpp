@@ -1,0 +1,32 @@
+#include "game/events/ParsedCondition.h"
+
+#include <algorithm>
+
+#include "game/data/TextSplit.h"
+#include "game/events/EventController.h"
+
+namespace game {
+
+ParsedCondition::Term::Term(std::string_view text)
+    : eventId(text), negative(text.find('!') != std::string_view::npos) {
+  if (negative) std::erase(eventId, '!');
+}
+
+bool ParsedCondition::Term::Holds() const { return EventController::IsDone(eventId) != negative; }
+
+ParsedCondition::ParsedCondition(std::string_view text) {
+  if (text.empty()) return;
+  terms_.reserve(std::count(text.begin(), text.end(), ' ') + 1);
+  ForEachPiece(text, ' ', [this](std::string_view term) {
+    terms_.emplace_back(term);
+    return true;
+  });
+}
+
+bool ParsedCondition::Holds() const {
+  return std::all_of(terms_.begin(), terms_.end(), [](const Term& term) { return term.Holds(); });
+}
+
+bool ParsedCondition::TermHolds(std::string_view term) { return Term(term).Holds(); }
+
+}  // namespace game
