@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <exception>
 #include <string>
 
@@ -7,11 +5,12 @@
 #include "Runs.h"
 #include "engine/assets/AddressableAssets.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/platform/Dialogs.h"
 #include "engine/runtime/Engine.h"
+#include "engine/uirender/RenderSystem.h"
 
 namespace app {
 
@@ -25,18 +24,21 @@ int RunWindowed(const Options& options) {
     BindDebugKeys(*input);
     engine.AddSystem<engine::AddressableAssets>(engine);
     engine.AddSystem<engine::AudioSystem>();
-    engine::DisplayOptions display;
+    engine::platform::DisplayOptions display;
     display.title = "Escape";
     display.width = static_cast<int>(engine::kDefaultWindowSize.x);
     display.height = static_cast<int>(engine::kDefaultWindowSize.y);
     auto* render = engine.AddSystem<engine::RenderSystem>(display);
-    SDL_Point size = render->display().WindowSize();
-    engine::Screen::SetSize({static_cast<float>(size.x), static_cast<float>(size.y)});
+    const engine::platform::IntSize size = render->display().WindowSize();
+    engine::Screen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
     engine.scenes().LoadScene(options.scene);
     engine.Run();
     return 0;
   } catch (const std::exception& e) {
+    // The console may not be seen by someone who started the game from a
+    // desktop: the message box tells them too (where there is a display).
     engine::log::Error(e.what());
+    engine::platform::ShowErrorMessage("Escape", std::string("The game cannot start:\n") + e.what());
     return 1;
   }
 }

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "engine/core/Storage.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/PersistentCall.h"
 #include "engine/scene/SceneData.h"
-#include "engine/runtime/Engine.h"
 
 namespace {
 

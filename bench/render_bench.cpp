@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TransitionEffect.h"
+#include "engine/uirender/RenderSystem.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ struct Room {
   std::vector<engine::Image*> sprites;
 
   Room() {
-    engine::DisplayOptions options;
+    engine::platform::DisplayOptions options;
     options.offscreen = true;
     options.width = 1080;
     options.height = 1920;

@@ -4,11 +4,10 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 namespace engine {
-
-class GameObject;
 
 struct CallArgument {
   enum class Kind { None, Int, Float, String, Bool, Object };

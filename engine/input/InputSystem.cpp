@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "engine/input/Screen.h"
+#include "engine/canvas/Screen.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "engine/render/Viewport.h"
+#include "engine/canvas/Viewport.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/canvas/CanvasGeometry.h"
 #include "engine/scene/FieldTraits.h"
-#include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/canvas/Screen.h"
 #include "engine/core/World.h"
-#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Camera.h"
 #include "engine/ui/DrawOrder.h"
@@ -23,7 +23,7 @@ std::vector<ColliderHit> Physics2D::OverlapPointAll(Vec2 canvasPoint, LayerMask 
 }
 
 std::vector<ColliderHit> Physics2D::OverlapScreenPointAll(Vec2 screenPoint, LayerMask mask, const Camera* camera) {
-  Vec2 canvasPoint = camera ? camera->ScreenToCanvas(screenPoint) : Screen::Fit().PixelToCanvas(screenPoint);
+  Vec2 canvasPoint = camera ? camera->ScreenToCanvas(screenPoint) : Screen::ToCanvas(screenPoint);
   return OverlapPointAll(canvasPoint, mask);
 }
 

@@ -56,10 +56,10 @@ const std::vector<std::uint8_t>& BaseNoise() {
 
 }  // namespace
 
-DissolveMasks::DissolveMasks(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
+DissolveMasks::DissolveMasks(platform::Graphics& graphics) : graphics_(graphics) {}
 
 const std::vector<std::uint8_t>& DissolveMasks::NoiseAt(int width, int height) {
-  if (noiseSize_.x == width && noiseSize_.y == height) return noise_;
+  if (noiseSize_ == platform::IntSize{width, height}) return noise_;
   // Bilinear resampling of the base pattern keeps it smooth at any size.
   const auto& base = BaseNoise();
   noise_.resize(static_cast<size_t>(width) * height);
@@ -83,32 +83,28 @@ const std::vector<std::uint8_t>& DissolveMasks::NoiseAt(int width, int height) {
   return noise_;
 }
 
-const Texture* DissolveMasks::Get(const void* owner, SDL_Point pixelSize, float factor, float softness,
-                                  SDL_Color color) {
-  const int divisor = software_ ? 1 : 2;
-  const int width = std::max(2, (pixelSize.x + divisor - 1) / divisor);
-  const int height = std::max(2, (pixelSize.y + divisor - 1) / divisor);
+const Texture* DissolveMasks::Get(const void* owner, platform::IntSize pixelSize, float factor, float softness,
+                                  platform::Rgba8 color) {
+  const int divisor = graphics_.software() ? 1 : 2;
+  const int width = std::max(2, (pixelSize.width + divisor - 1) / divisor);
+  const int height = std::max(2, (pixelSize.height + divisor - 1) / divisor);
   Mask& mask = masks_[owner];
   mask.used = true;
   if (mask.texture && (mask.texture->width() != width || mask.texture->height() != height)) mask = Mask{};
   if (!mask.texture) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    auto t = graphics_.CreateStreamingTexture({width, height});
     if (!t) {
-      log::Error(std::string("cannot create a dissolve mask: ") + SDL_GetError());
+      log::Error("cannot create a dissolve mask: " + graphics_.LastError());
       masks_.erase(owner);
       return nullptr;
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    mask.texture = std::make_unique<Texture>(t);
+    mask.texture = std::make_unique<Texture>(std::move(t));
   }
-  const bool sameColor =
-      mask.color.r == color.r && mask.color.g == color.g && mask.color.b == color.b && mask.color.a == color.a;
-  if (mask.factor != factor || mask.softness != softness || !sameColor) Fill(mask, factor, softness, color);
+  if (mask.factor != factor || mask.softness != softness || mask.color != color) Fill(mask, factor, softness, color);
   return mask.texture.get();
 }
 
-void DissolveMasks::Fill(Mask& mask, float factor, float softness, SDL_Color color) {
+void DissolveMasks::Fill(Mask& mask, float factor, float softness, platform::Rgba8 color) {
   // Coverage of a noise value n: ramps from 0 to 1 as the threshold
   // factor * (1 + softness) passes n + softness .. n.
   const float s = std::max(softness, 1 / 255.f);
@@ -120,18 +116,17 @@ void DissolveMasks::Fill(Mask& mask, float factor, float softness, SDL_Color col
   }
   const int width = mask.texture->width(), height = mask.texture->height();
   const auto& noise = NoiseAt(width, height);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(mask.texture->sdl(), nullptr, &pixels, &pitch) != 0) {
-    log::Error(std::string("cannot update a dissolve mask: ") + SDL_GetError());
+  const bool written = mask.texture->renderer().Write([&](const platform::PixelRows& rows) {
+    for (int y = 0; y < height; ++y) {
+      std::uint32_t* row = rows.Row(y);
+      const std::uint8_t* n = &noise[static_cast<size_t>(y) * width];
+      for (int x = 0; x < width; ++x) row[x] = lut[n[x]];
+    }
+  });
+  if (!written) {
+    log::Error("cannot update a dissolve mask: " + graphics_.LastError());
     return;
   }
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
-    const std::uint8_t* n = &noise[static_cast<size_t>(y) * width];
-    for (int x = 0; x < width; ++x) row[x] = lut[n[x]];
-  }
-  SDL_UnlockTexture(mask.texture->sdl());
   mask.texture->Touch();
   mask.factor = factor;
   mask.softness = softness;

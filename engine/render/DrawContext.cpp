@@ -7,12 +7,6 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
-namespace {
-
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
-
-}  // namespace
-
 DrawContext::DrawContext(const Viewport& viewport, DrawList& list, RenderCaches caches)
     : viewport_(viewport), list_(list), caches_(caches) {}
 
@@ -36,25 +30,22 @@ DrawCommand DrawContext::Place(const CanvasGeometry& g, Rect local, Color color)
   c.dest = {p.x, p.y, std::abs(size.x) * viewport_.scale, std::abs(size.y) * viewport_.scale};
   c.center = (g.pivot - topLeft) * viewport_.scale;
   c.rotation = g.rotation;
-  c.r = Channel(color.r);
-  c.g = Channel(color.g);
-  c.b = Channel(color.b);
-  c.a = Channel(color.a);
+  c.color = ToRgba8(color);
   return c;
 }
 
 void DrawContext::DrawTexture(const Texture& texture, const CanvasGeometry& geometry, Rect local, Color color,
-                              const SDL_Rect* source, bool snap) {
+                              const platform::PixelRect* source, bool snap) {
   DrawCommand c = Place(geometry, local, color);
-  if (c.a == 0 || c.dest.width <= 0 || c.dest.height <= 0) return;
+  if (c.color.a == 0 || c.dest.width <= 0 || c.dest.height <= 0) return;
   c.texture = &texture;
   c.textureId = texture.id();
   c.textureVersion = texture.version();
   if (source) c.source = *source;
   if (snap && c.rotation == 0 && std::abs(geometry.scale.x) == 1 && std::abs(geometry.scale.y) == 1) {
     c.snap = true;
-    c.dest = {std::round(c.dest.x), std::round(c.dest.y), static_cast<float>(source ? source->w : texture.width()),
-              static_cast<float>(source ? source->h : texture.height())};
+    c.dest = {std::round(c.dest.x), std::round(c.dest.y), static_cast<float>(source ? source->width : texture.width()),
+              static_cast<float>(source ? source->height : texture.height())};
     c.center = {0, 0};
   }
   list_.commands.push_back(c);
@@ -62,7 +53,7 @@ void DrawContext::DrawTexture(const Texture& texture, const CanvasGeometry& geom
 
 void DrawContext::Fill(const CanvasGeometry& geometry, Rect local, Color color) {
   DrawCommand c = Place(geometry, local, color);
-  if (c.a == 0 || c.dest.width <= 0 || c.dest.height <= 0) return;
+  if (c.color.a == 0 || c.dest.width <= 0 || c.dest.height <= 0) return;
   list_.commands.push_back(c);
 }
 

@@ -5,14 +5,13 @@
 // unscaled, 0,0 at its top-left corner); the object's rotation and scale and
 // the canvas-to-output mapping are applied here.
 
-#include <SDL.h>
-
 #include <string>
 
+#include "engine/canvas/CanvasGeometry.h"
+#include "engine/canvas/Viewport.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Graphics.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Viewport.h"
-#include "engine/ui/Layout.h"
 
 namespace engine {
 
@@ -40,7 +39,7 @@ class DrawContext {
   // All of `texture` (or `source` of it) over `local`, tinted by `color`.
   // `snap` puts an unrotated, unscaled texture 1:1 on whole pixels (text).
   void DrawTexture(const Texture& texture, const CanvasGeometry& geometry, Rect local, Color color,
-                   const SDL_Rect* source = nullptr, bool snap = false);
+                   const platform::PixelRect* source = nullptr, bool snap = false);
   void Fill(const CanvasGeometry& geometry, Rect local, Color color);
   // The sprite at resource `path` over the object's rectangle, stretched or,
   // with `preserveAspect`, fitted inside it and centred. Nothing is drawn

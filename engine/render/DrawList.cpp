@@ -1,13 +1,20 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+
+platform::Rgba8 ToRgba8(Color color) {
+  auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
 
 bool DrawCommand::operator==(const DrawCommand& o) const {
   // The texture is known by its id and version; the pointer may be reused.
-  return textureId == o.textureId && textureVersion == o.textureVersion && source.x == o.source.x &&
-         source.y == o.source.y && source.w == o.source.w && source.h == o.source.h && dest == o.dest &&
+  return textureId == o.textureId && textureVersion == o.textureVersion && source == o.source && dest == o.dest &&
          center == o.center && rotation == o.rotation && flipX == o.flipX && flipY == o.flipY && snap == o.snap &&
-         r == o.r && g == o.g && b == o.b && a == o.a;
+         color == o.color;
 }
 
 }  // namespace engine

@@ -40,19 +40,19 @@ std::pair<std::string, int> FindFont() {
 int Font::Advance(char32_t c) {
   auto it = advances_.find(c);
   if (it != advances_.end()) return it->second;
-  int advance = 0;
-  if (TTF_GlyphMetrics32(font_, c, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
+  const int advance = face_->Advance(c);
   advances_.emplace(c, advance);
   return advance;
 }
 
+std::optional<platform::Bitmap> Font::Rasterise(const std::string& line) {
+  std::string error;
+  std::optional<platform::Bitmap> out = face_->Rasterise(line, error);
+  if (!out) log::Error("cannot draw text \"" + line + "\": " + error);
+  return out;
+}
+
 FontLibrary::FontLibrary() {
-  if (TTF_Init() != 0) {
-    log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
-    failed_ = true;
-    return;
-  }
-  ttfStarted_ = true;
   // Asked once per process: fontconfig reads its whole configuration.
   static const std::pair<std::string, int> found = FindFont();
   std::tie(file_, faceIndex_) = found;
@@ -62,26 +62,19 @@ FontLibrary::FontLibrary() {
   }
 }
 
-FontLibrary::~FontLibrary() {
-  fonts_.clear();
-  if (ttfStarted_) TTF_Quit();
-}
-
 Font* FontLibrary::Get(int pixelSize) {
   if (failed_ || pixelSize <= 0) return nullptr;
   auto& slot = fonts_[pixelSize];
   if (!slot) {
-    TTF_Font* f = TTF_OpenFontIndex(file_.c_str(), pixelSize, faceIndex_);
-    if (!f) {
-      log::Error("cannot open font " + file_ + ": " + TTF_GetError());
+    std::string error;
+    std::unique_ptr<platform::FontFace> face = platform::OpenFont(file_, faceIndex_, pixelSize, error);
+    if (!face) {
+      log::Error("cannot open font " + file_ + ": " + error);
       failed_ = true;
       fonts_.erase(pixelSize);
       return nullptr;
     }
-    // Kerning off: line widths are measured from single advances.
-    TTF_SetFontKerning(f, 0);
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    slot = std::make_unique<Font>(f);
+    slot = std::make_unique<Font>(std::move(face));
   }
   return slot.get();
 }

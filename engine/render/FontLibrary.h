@@ -2,29 +2,28 @@
 // The UI font (Noto Sans CJK JP, found through fontconfig) opened once per
 // pixel size, with the advances of the characters met so far.
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+
+#include "engine/platform/Fonts.h"
 
 namespace engine {
 
 class Font {
  public:
-  Font(TTF_Font* font) : font_(font) {}
-  ~Font() { TTF_CloseFont(font_); }
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
+  explicit Font(std::unique_ptr<platform::FontFace> face) : face_(std::move(face)) {}
 
-  TTF_Font* ttf() const { return font_; }
   int Advance(char32_t c);
-  int LineSkip() const { return TTF_FontLineSkip(font_); }
-  int Height() const { return TTF_FontHeight(font_); }
+  int LineSkip() const { return face_->LineSkip(); }
+  int Height() const { return face_->Height(); }
+  // One line in white on clear; nullopt (logged) when it cannot be drawn.
+  std::optional<platform::Bitmap> Rasterise(const std::string& line);
 
  private:
-  TTF_Font* font_;
+  std::unique_ptr<platform::FontFace> face_;
   std::unordered_map<char32_t, int> advances_;
 };
 
@@ -32,7 +31,6 @@ class FontLibrary {
  public:
   // Finds the font file; without one, Get gives nullptr and text is not drawn.
   FontLibrary();
-  ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
@@ -44,7 +42,6 @@ class FontLibrary {
   std::string file_;
   int faceIndex_ = 0;
   bool failed_ = false;
-  bool ttfStarted_ = false;
   std::map<int, std::unique_ptr<Font>> fonts_;
 };
 

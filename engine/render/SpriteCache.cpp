@@ -1,7 +1,5 @@
 #include "engine/render/SpriteCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/World.h"
+#include "engine/platform/ImageFiles.h"
 
 namespace engine {
 namespace {
@@ -19,7 +18,7 @@ constexpr int kMaxRaster = 8192;
 
 bool IsSvg(const std::string& file) { return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
 
-SDL_Point RasterSize(Vec2 pixelSize) {
+platform::IntSize RasterSize(Vec2 pixelSize) {
   auto side = [](float v) { return std::clamp(static_cast<int>(std::ceil(v)), 1, kMaxRaster); };
   return {side(pixelSize.x), side(pixelSize.y)};
 }
@@ -27,8 +26,8 @@ SDL_Point RasterSize(Vec2 pixelSize) {
 // A vector picture gets a new raster when it is drawn more than 10 % larger
 // or less than half as large as its current one. The raster keeps the
 // picture's aspect inside the requested box, so the closer side counts.
-bool NeedsNewRaster(const Texture& t, SDL_Point need) {
-  float ratio = std::min(static_cast<float>(need.x) / t.width(), static_cast<float>(need.y) / t.height());
+bool NeedsNewRaster(const Texture& t, platform::IntSize need) {
+  float ratio = std::min(static_cast<float>(need.width) / t.width(), static_cast<float>(need.height) / t.height());
   return ratio > 1.1f || ratio < 0.5f;
 }
 
@@ -45,21 +44,10 @@ Vec2 SvgDeclaredSize(const std::string& file) {
   return {std::stof(w[1]), std::stof(h[1])};
 }
 
-SurfacePtr Decode(const std::string& file, SDL_Point size, std::string& error) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  SurfacePtr s(IsSvg(file) ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : IMG_Load_RW(rw, 0));
-  SDL_RWclose(rw);
-  if (!s) error = IMG_GetError();
-  return s;
-}
-
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), shared_(std::make_shared<Shared>()) {
+SpriteCache::SpriteCache(platform::Graphics& graphics)
+    : graphics_(graphics), shared_(std::make_shared<Shared>()) {
   shared_->cache = this;
 }
 
@@ -72,7 +60,7 @@ SpriteCache::~SpriteCache() {
 const Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
   auto [it, inserted] = entries_.try_emplace(path);
   Entry& e = it->second;
-  SDL_Point need = RasterSize(pixelSize);
+  platform::IntSize need = RasterSize(pixelSize);
   if (inserted)
     StartLoad(path, e, need);
   else if (e.texture && e.vector && !e.loading && NeedsNewRaster(*e.texture, need))
@@ -80,12 +68,13 @@ const Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
   return e.texture.get();
 }
 
-void SpriteCache::StartLoad(const std::string& path, Entry& entry, SDL_Point size) {
+void SpriteCache::StartLoad(const std::string& path, Entry& entry, platform::IntSize size) {
   std::optional<std::filesystem::path> file;
   try {
     file = ResourceStore::Instance().Find(path);
   } catch (const ResourceError& error) {
     log::Error(std::string("sprite \"") + path + "\": " + error.what());
+    return;
   }
   World* world = World::Current();
   if (!file || !world) {
@@ -100,7 +89,7 @@ void SpriteCache::StartLoad(const std::string& path, Entry& entry, SDL_Point siz
 }
 
 bool SpriteCache::DecodeAndPost(const std::shared_ptr<Shared>& shared, World* world, std::string path,
-                                std::string file, SDL_Point size) {
+                                std::string file, platform::IntSize size) {
   {
     std::lock_guard lock(shared->mutex);
     if (shared->cancelled) return false;
@@ -108,8 +97,8 @@ bool SpriteCache::DecodeAndPost(const std::shared_ptr<Shared>& shared, World* wo
   auto decoded = std::make_shared<Decoded>();
   decoded->path = std::move(path);
   decoded->vector = IsSvg(file);
-  decoded->surface = Decode(file, size, decoded->error);
-  const bool ok = decoded->surface != nullptr;
+  decoded->pixels = platform::DecodeImage(file, size, decoded->error);
+  const bool ok = decoded->pixels.has_value();
   std::lock_guard lock(shared->mutex);
   if (shared->cancelled) return false;
   // Posting under the lock: the cache (and with it the world's engine)
@@ -142,9 +131,9 @@ void SpriteCache::Complete(Decoded& decoded) {
   --shared_->inFlight;
   Entry& e = entries_[decoded.path];
   e.loading = false;
-  if (decoded.surface) {
+  if (decoded.pixels) {
     e.vector = decoded.vector;
-    if (TexturePtr t = Texture::FromSurface(renderer_, decoded.surface.get())) {
+    if (TexturePtr t = Texture::FromBitmap(graphics_, *decoded.pixels)) {
       e.texture = std::move(t);
       return;
     }

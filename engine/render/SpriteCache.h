@@ -6,16 +6,15 @@
 // goes on being drawn. Until a sprite's first texture is ready, Get gives
 // nullptr and the frame goes on without it.
 
-#include <SDL.h>
-
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
-#include "engine/render/Surface.h"
+#include "engine/platform/Graphics.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ class World;
 
 class SpriteCache {
  public:
-  explicit SpriteCache(SDL_Renderer* renderer);
+  explicit SpriteCache(platform::Graphics& graphics);
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -63,18 +62,18 @@ class SpriteCache {
   struct Decoded {
     std::string path;
     bool vector = false;
-    SurfacePtr surface;
+    std::optional<platform::Bitmap> pixels;
     std::string error;
   };
 
-  void StartLoad(const std::string& path, Entry& entry, SDL_Point size);
+  void StartLoad(const std::string& path, Entry& entry, platform::IntSize size);
   // Decodes and hands the result to the main thread of `world`; false when
   // the picture could not be decoded.
   static bool DecodeAndPost(const std::shared_ptr<Shared>& shared, World* world, std::string path,
-                            std::string file, SDL_Point size);
+                            std::string file, platform::IntSize size);
   void Complete(Decoded& decoded);
 
-  SDL_Renderer* renderer_;
+  platform::Graphics& graphics_;
   std::shared_ptr<Shared> shared_;
   std::unordered_map<std::string, Entry> entries_;
 };

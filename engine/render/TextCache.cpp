@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/Surface.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -34,7 +32,7 @@ int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextCache::TextCache(platform::Graphics& graphics, FontLibrary& fonts) : graphics_(graphics), fonts_(fonts) {}
 
 TextCache::~TextCache() = default;
 
@@ -55,13 +53,9 @@ std::shared_ptr<Texture> TextCache::LinePicture(std::string_view line, int pixel
   auto& slot = lines_[Key(line, pixelSize)];
   if (slot) return slot;
   Font* font = fonts_.Get(pixelSize);
-  SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font->ttf(), std::string(line).c_str(), SDL_Color{255, 255, 255, 255})
-                          : nullptr);
-  if (!surface) {
-    if (font) log::Error("cannot draw text \"" + std::string(line) + "\": " + TTF_GetError());
-    return nullptr;
-  }
-  slot = Texture::FromSurface(renderer_, surface.get());
+  std::optional<platform::Bitmap> pixels = font ? font->Rasterise(std::string(line)) : std::nullopt;
+  if (!pixels) return nullptr;
+  slot = Texture::FromBitmap(graphics_, *pixels);
   return slot;
 }
 

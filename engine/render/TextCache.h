@@ -4,8 +4,6 @@
 // tinted when drawn, so a colour change costs nothing. Blocks not asked for
 // during a few seconds are dropped together with their lines.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,22 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/Graphics.h"
+#include "engine/render/TextStyle.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 class FontLibrary;
-
-// Where a text block sits in its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
-struct TextStyle {
-  int pixelSize = 0;      // pixels per em
-  float lineSpacing = 1;  // times the font's line height
-  TextAnchor alignment = TextAnchor::UpperLeft;
-  int boxWidth = 0;       // pixels; lines wrap at this width
-  int boxHeight = 0;
-};
 
 struct TextBlock {
   struct Line {
@@ -41,7 +30,7 @@ struct TextBlock {
 
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
+  TextCache(platform::Graphics& graphics, FontLibrary& fonts);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -59,7 +48,7 @@ class TextCache {
   TextBlock Build(std::string_view text, const TextStyle& style);
   std::shared_ptr<Texture> LinePicture(std::string_view line, int pixelSize);
 
-  SDL_Renderer* renderer_;
+  platform::Graphics& graphics_;
   FontLibrary& fonts_;
   std::uint64_t frame_ = 0;
   std::unordered_map<std::string, BlockEntry> blocks_;

@@ -8,38 +8,22 @@
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> gNextId{1};
-
-// True when every pixel of a 32-bit surface with alpha is fully opaque, or
-// the surface has no alpha at all.
-bool Opaque(SDL_Surface* s) {
-  const Uint32 mask = s->format->Amask;
-  if (!mask) return true;
-  if (s->format->BytesPerPixel != 4) return false;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & mask) != mask) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-Texture::Texture(SDL_Texture* texture, bool opaque) : texture_(texture), opaque_(opaque), id_(gNextId++) {
-  SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
-}
+Texture::Texture(std::unique_ptr<platform::RendererTexture> texture, bool opaque)
+    : texture_(std::move(texture)),
+      width_(texture_->Size().width),
+      height_(texture_->Size().height),
+      opaque_(opaque),
+      id_(gNextId++) {}
 
-Texture::~Texture() { SDL_DestroyTexture(texture_); }
-
-std::unique_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+std::unique_ptr<Texture> Texture::FromBitmap(platform::Graphics& graphics, const platform::Bitmap& pixels) {
+  std::unique_ptr<platform::RendererTexture> t = graphics.CreateTexture(pixels);
   if (!t) {
-    log::Error(std::string("cannot create a texture: ") + SDL_GetError());
+    log::Error("cannot create a texture: " + graphics.LastError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return std::make_unique<Texture>(t, Opaque(surface));
+  return std::make_unique<Texture>(std::move(t), pixels.Opaque());
 }
 
 }  // namespace engine

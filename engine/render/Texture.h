@@ -2,27 +2,27 @@
 // A texture on the renderer with an identity that draw lists compare: the id
 // is unique for the process, the version grows whenever the pixels change.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
+
+#include "engine/platform/Graphics.h"
 
 namespace engine {
 
 class Texture {
  public:
-  // Takes ownership of `texture`. An opaque texture is drawn without
-  // blending while it is not faded (much cheaper in software).
-  explicit Texture(SDL_Texture* texture, bool opaque = false);
-  ~Texture();
+  // An opaque texture is drawn without blending while it is not faded (much
+  // cheaper in software).
+  explicit Texture(std::unique_ptr<platform::RendererTexture> texture, bool opaque = false);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // A static texture with the surface's pixels; nullptr (error logged) when
+  // A static texture with the bitmap's pixels; nullptr (error logged) when
   // the renderer refuses it.
-  static std::unique_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+  static std::unique_ptr<Texture> FromBitmap(platform::Graphics& graphics, const platform::Bitmap& pixels);
 
-  SDL_Texture* sdl() const { return texture_; }
+  const platform::RendererTexture& renderer() const { return *texture_; }
+  platform::RendererTexture& renderer() { return *texture_; }
   int width() const { return width_; }
   int height() const { return height_; }
   std::uint64_t id() const { return id_; }
@@ -32,7 +32,7 @@ class Texture {
   void Touch() { ++version_; }
 
  private:
-  SDL_Texture* texture_;
+  std::unique_ptr<platform::RendererTexture> texture_;
   int width_ = 0;
   int height_ = 0;
   bool opaque_;

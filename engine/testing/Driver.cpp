@@ -1,16 +1,15 @@
 #include "engine/testing/Driver.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "engine/assets/AddressableAssets.h"
+#include "engine/canvas/CanvasGeometry.h"
+#include "engine/platform/Headless.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/testing/TextReaders.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Layout.h"
 
 namespace engine::testing {
 namespace {
@@ -27,13 +26,13 @@ std::optional<std::string> FirstText(const GameObject& object) {
 
 }  // namespace
 
-Driver::SdlVideo::SdlVideo() {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DriverError(std::string("SDL video not started: ") + SDL_GetError());
+Driver::DummyDevices::DummyDevices() {
+  try {
+    platform::UseDummyDevices();
+  } catch (const std::runtime_error& e) {
+    throw DriverError(e.what());
+  }
 }
-
-Driver::SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) : engine_(contentFolder) {
   Screen::SetSize(options.windowSize);
@@ -41,7 +40,7 @@ Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options
   engine_.AddSystem<AddressableAssets>(engine_);
   audio_ = engine_.AddSystem<AudioSystem>(AudioSystem::Output::Recording);
   if (options.render) {
-    DisplayOptions display;
+    platform::DisplayOptions display;
     display.width = static_cast<int>(options.windowSize.x);
     display.height = static_cast<int>(options.windowSize.y);
     display.offscreen = true;

@@ -23,10 +23,10 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/uirender/RenderSystem.h"
 
 namespace engine::testing {
 
@@ -111,13 +111,13 @@ class Driver {
   void Screenshot(const std::filesystem::path& pngFile);
 
  private:
-  struct SdlVideo {
-    SdlVideo();
-    ~SdlVideo();
+  // Set up before the engine: SDL's dummy video and audio drivers.
+  struct DummyDevices {
+    DummyDevices();
   };
   void Pointer(PointerAction action, Vec2 canvasPoint);
 
-  SdlVideo video_;
+  DummyDevices devices_;
   Engine engine_;
   InputSystem* input_ = nullptr;
   AudioSystem* audio_ = nullptr;

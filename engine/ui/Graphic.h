@@ -3,9 +3,9 @@
 // in hierarchy order; a graphic with raycastTarget takes pointer input for
 // its object.
 
+#include "engine/canvas/CanvasGeometry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {

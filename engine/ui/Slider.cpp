@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Layout.h"
+#include "engine/canvas/CanvasGeometry.h"
 
 namespace engine {
 namespace {

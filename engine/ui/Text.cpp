@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/TextCache.h"
 #include "engine/scene/FieldTraits.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/render/TextCache.h"
+#include "engine/render/TextStyle.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -43,10 +43,8 @@ void TransitionEffect::Draw(DrawContext& context, const CanvasGeometry& geometry
     return;
   }
   const Vec2 size = context.PixelSize(geometry, geometry.size);
-  const SDL_Point pixels{static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
-  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-  const SDL_Color tint{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-  if (const Texture* mask = context.masks().Get(this, pixels, factor, softness, tint))
+  const platform::IntSize pixels{static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
+  if (const Texture* mask = context.masks().Get(this, pixels, factor, softness, ToRgba8(c)))
     context.DrawTexture(*mask, geometry, whole, Color::White());
 }
 

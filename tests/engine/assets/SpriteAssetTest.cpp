@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/assets/AddressableAssets.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/uirender/RenderSystem.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
@@ -19,8 +19,8 @@ using engine::SpriteRef;
 
 class SpriteAssetTest : public ::testing::Test {
  protected:
-  static engine::DisplayOptions Offscreen() {
-    engine::DisplayOptions o;
+  static engine::platform::DisplayOptions Offscreen() {
+    engine::platform::DisplayOptions o;
     o.offscreen = true;
     o.width = 270;
     o.height = 480;

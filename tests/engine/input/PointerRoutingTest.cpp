@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "UiTestWidgets.h"
+#include "engine/canvas/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

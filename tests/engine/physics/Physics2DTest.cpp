@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Screen.h"
+#include "engine/canvas/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/LayerMask.h"

@@ -7,16 +7,16 @@
 
 #include <cmath>
 
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/runtime/Engine.h"
+#include "engine/uirender/RenderSystem.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 namespace render_testing {
 
-inline engine::DisplayOptions Offscreen(int width, int height) {
-  engine::DisplayOptions o;
+inline engine::platform::DisplayOptions Offscreen(int width, int height) {
+  engine::platform::DisplayOptions o;
   o.offscreen = true;
   o.width = width;
   o.height = height;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ImageCompare.h"
 #include "RenderFixture.h"
-#include <SDL_image.h>
 
 #include <thread>
 
@@ -113,15 +113,30 @@ TEST_F(RenderSystemTest, SpriteUnderAClearGroupLoadsSoItShowsAtOnceWhenFadedIn) 
       << "the picture was ready before the group became visible";
 }
 
-TEST_F(RenderSystemTest, MissingSpriteIsLoggedWithItsPathAndDrawsNothing) {
-  engine::log::Capture log;
-  Place("broken", 0, 0, 400, 400)->AddComponent<Image>()->sprite = {"Sprites/Others/no_such_picture"};
-  Step(3);
-  EXPECT_EQ(render->sprites().PendingCount(), 0u);
-  auto errors = log.Messages(engine::log::Level::Error);
-  ASSERT_EQ(errors.size(), 1u) << "logged once, not every frame";
-  EXPECT_THAT(errors[0], ::testing::HasSubstr("Sprites/Others/no_such_picture"));
-  EXPECT_THAT(CanvasPixel(200, 200), NearColor(Color::Black(), 0));
+TEST_F(RenderSystemTest, UnloadableSpriteIsLoggedOnceWithItsReasonAndDrawsNothing) {
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Sprites/Others/no_such_picture", "no such picture"},
+      {"../Scenes/Placeholder", "refused"},  // leaves the resource folder: refused, not missing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::log::Capture log;
+    engine::GameObject* broken = Place("broken", 0, 0, 400, 400);
+    broken->AddComponent<Image>()->sprite = {c.path};
+    Step(3);
+    EXPECT_EQ(render->sprites().PendingCount(), 0u);
+    auto errors = log.Messages(engine::log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u) << "one message, logged once and not every frame";
+    EXPECT_THAT(errors[0], ::testing::HasSubstr(c.path));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr(c.reason));
+    EXPECT_THAT(CanvasPixel(200, 200), NearColor(Color::Black(), 0));
+    world.Destroy(broken);
+    Step();
+  }
 }
 
 TEST_F(RenderSystemTest, PreloadFromAnotherThreadIsReadyAtTheNextFrame) {
@@ -168,12 +183,12 @@ TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheCanvasAtTheChosenSize) {
   Step();
   auto file = data.Path() / "shot.png";
   ASSERT_TRUE(render->CaptureScreenshot(file, 108, 192));
-  engine::SurfacePtr shot(IMG_Load(file.string().c_str()));
+  auto shot = render_testing::ReadPng(file);
   ASSERT_TRUE(shot);
-  EXPECT_EQ(shot->w, 108);
-  EXPECT_EQ(shot->h, 192);
-  EXPECT_THAT(engine::RenderSystem::PixelAt(*shot, 5, 5), NearColor(kRed, 2));
-  EXPECT_THAT(engine::RenderSystem::PixelAt(*shot, 30, 30), NearColor(Color::Black(), 0));
+  EXPECT_EQ(shot->width, 108);
+  EXPECT_EQ(shot->height, 192);
+  EXPECT_THAT(shot->At(5, 5), NearColor(kRed, 2));
+  EXPECT_THAT(shot->At(30, 30), NearColor(Color::Black(), 0));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(ScreenshotTest, RoomWithTextPicturesAndDissolveMatchesTheReference) {
   auto scene = engine::SceneData::ParseScene(engine::SceneData::ReadFile(file, "screenshot_scene"), "screenshot_scene");
   for (auto& root : scene.roots) world.Adopt(std::move(root));
   StepUntilSpritesLoaded();
-  engine::SurfacePtr shot = render->Capture();
+  auto shot = render->Capture();
   ASSERT_TRUE(shot);
   EXPECT_EQ(render_testing::CompareWithReference(*shot, std::filesystem::path(TEST_FIXTURE_DIR) / "render" / "room_scene.png"),
             "");

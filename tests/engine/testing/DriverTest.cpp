@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 
 #include "../input/UiTestWidgets.h"
+#include "../render/ImageCompare.h"
 #include "../render/RenderFixture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FieldTraits.h"
@@ -158,13 +158,13 @@ TEST_F(DriverRun, ScreenshotsShowTheWorldAsItIsNow) {
   Script::Parse("screenshot after-tap\n", "s.txt").Run(d, content.Path());
   const auto file = content.Path() / "after-tap.png";
   ASSERT_TRUE(std::filesystem::exists(file));
-  engine::SurfacePtr shot(IMG_Load(file.c_str()));
-  ASSERT_TRUE(shot) << IMG_GetError();
-  EXPECT_EQ(shot->w, 540);
-  EXPECT_EQ(shot->h, 960);
+  auto shot = render_testing::ReadPng(file);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 540);
+  EXPECT_EQ(shot->height, 960);
   // Half scale: the button's corner area and the background below it.
-  EXPECT_THAT(engine::RenderSystem::PixelAt(*shot, 185, 245), render_testing::NearColor(engine::Color{0xE0 / 255.f, 0xA0 / 255.f, 0x20 / 255.f, 1}, 3));
-  EXPECT_THAT(engine::RenderSystem::PixelAt(*shot, 50, 900), render_testing::NearColor(engine::Color{0x20 / 255.f, 0x30 / 255.f, 0x40 / 255.f, 1}, 3));
+  EXPECT_THAT(shot->At(185, 245), render_testing::NearColor(engine::Color{0xE0 / 255.f, 0xA0 / 255.f, 0x20 / 255.f, 1}, 3));
+  EXPECT_THAT(shot->At(50, 900), render_testing::NearColor(engine::Color{0x20 / 255.f, 0x30 / 255.f, 0x40 / 255.f, 1}, 3));
 }
 
 TEST_F(DriverRun, WithoutDrawingThereAreNoScreenshots) {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../render/RenderFixture.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TransitionEffect.h"
+#include "engine/uirender/RenderSystem.h"
 
 namespace {
 
@@ -74,12 +74,12 @@ struct Coverage {
 };
 
 Coverage Measure(engine::RenderSystem& render) {
-  engine::SurfacePtr shot = render.Capture();
+  auto shot = render.Capture();
   Coverage c;
   int count = 0, covered = 0;
-  for (int y = 0; y < shot->h; y += 2)
-    for (int x = 0; x < shot->w; x += 2) {
-      float v = engine::RenderSystem::PixelAt(*shot, x, y).r;
+  for (int y = 0; y < shot->height; y += 2)
+    for (int x = 0; x < shot->width; x += 2) {
+      float v = shot->At(x, y).r;
       covered += v < 0.5f;
       ++count;
       c.darkest = std::min(c.darkest, v);

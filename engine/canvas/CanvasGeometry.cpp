@@ -1,4 +1,4 @@
-#include "engine/ui/Layout.h"
+#include "engine/canvas/CanvasGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,7 @@
-#include "engine/render/RenderSystem.h"
-
-#include <SDL_image.h>
+#include "engine/uirender/RenderSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/ImageFiles.h"
 #include "engine/render/DissolveMasks.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/FontLibrary.h"
@@ -14,14 +13,14 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(const DisplayOptions& options)
+RenderSystem::RenderSystem(const platform::DisplayOptions& options)
     : display_(std::make_unique<Display>(options)),
       fonts_(std::make_unique<FontLibrary>()),
-      sprites_(std::make_unique<SpriteCache>(display_->renderer())),
-      texts_(std::make_unique<TextCache>(display_->renderer(), *fonts_)),
-      masks_(std::make_unique<DissolveMasks>(display_->renderer(), display_->software())) {
-  SDL_Point size = display_->OutputSize();
-  viewport_ = FitCanvas(size.x, size.y);
+      sprites_(std::make_unique<SpriteCache>(display_->graphics())),
+      texts_(std::make_unique<TextCache>(display_->graphics(), *fonts_)),
+      masks_(std::make_unique<DissolveMasks>(display_->graphics())) {
+  const platform::IntSize size = display_->OutputSize();
+  viewport_ = FitCanvas(size.width, size.height);
   log::Info("drawing with the " + display_->rendererName() + " renderer" +
             (display_->offscreen() ? " (offscreen)" : display_->software() ? " (software)" : ""));
 }
@@ -47,8 +46,8 @@ DrawList RenderSystem::Build(const World& world, const Viewport& viewport) {
 }
 
 void RenderSystem::EndFrame(SystemHost& engine) {
-  SDL_Point size = display_->OutputSize();
-  viewport_ = FitCanvas(size.x, size.y);
+  const platform::IntSize size = display_->OutputSize();
+  viewport_ = FitCanvas(size.width, size.height);
   sprites_->SetDrawScale(viewport_.scale);
   DrawList list = Build(engine.world(), viewport_);
   const bool exposed = display_->TakeRedrawRequest();
@@ -63,44 +62,36 @@ void RenderSystem::EndFrame(SystemHost& engine) {
 }
 
 Vec2 RenderSystem::WindowToCanvas(Vec2 windowPoint) const {
-  SDL_Point window = display_->WindowSize();
-  float sx = window.x > 0 ? static_cast<float>(viewport_.outputWidth) / window.x : 1;
-  float sy = window.y > 0 ? static_cast<float>(viewport_.outputHeight) / window.y : 1;
+  const platform::IntSize window = display_->WindowSize();
+  float sx = window.width > 0 ? static_cast<float>(viewport_.outputWidth) / window.width : 1;
+  float sy = window.height > 0 ? static_cast<float>(viewport_.outputHeight) / window.height : 1;
   return viewport_.PixelToCanvas({windowPoint.x * sx, windowPoint.y * sy});
 }
 
-SurfacePtr RenderSystem::Capture(int width, int height) {
+std::optional<platform::Bitmap> RenderSystem::Capture(int width, int height) {
   World* world = World::Current();
-  if (!world) return nullptr;
+  if (!world) return std::nullopt;
   if (width <= 0 || height <= 0) {
-    SDL_Point size = display_->OutputSize();
-    width = size.x;
-    height = size.y;
+    const platform::IntSize size = display_->OutputSize();
+    width = size.width;
+    height = size.height;
   }
   return display_->Render(Build(*world, FitCanvas(width, height)));
 }
 
 bool RenderSystem::CaptureScreenshot(const std::filesystem::path& path, int width, int height) {
-  SurfacePtr shot = Capture(width, height);
-  if (!shot || IMG_SavePNG(shot.get(), path.string().c_str()) != 0) {
-    log::Error("cannot write screenshot " + path.string() + ": " + (shot ? IMG_GetError() : "nothing drawn"));
+  std::optional<platform::Bitmap> shot = Capture(width, height);
+  std::string error = "nothing drawn";
+  if (!shot || !platform::WritePng(*shot, path.string(), error)) {
+    log::Error("cannot write screenshot " + path.string() + ": " + error);
     return false;
   }
   return true;
 }
 
 Color RenderSystem::ReadPixel(int x, int y) {
-  SurfacePtr shot = Capture();
-  return shot ? PixelAt(*shot, x, y) : Color::Clear();
-}
-
-Color RenderSystem::PixelAt(const SDL_Surface& surface, int x, int y) {
-  if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return Color::Clear();
-  const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-  std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
-  std::uint8_t r, g, b, a;
-  SDL_GetRGBA(pixel, surface.format, &r, &g, &b, &a);
-  return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+  std::optional<platform::Bitmap> shot = Capture();
+  return shot ? shot->At(x, y) : Color::Clear();
 }
 
 }  // namespace engine

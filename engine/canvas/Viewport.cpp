@@ -1,8 +1,8 @@
-#include "engine/render/Viewport.h"
+#include "engine/canvas/Viewport.h"
 
 #include <algorithm>
 
-#include "engine/ui/Layout.h"
+#include "engine/canvas/CanvasGeometry.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 // or the offscreen display (the app, the test driver) and kept up to date
 // by the input system when the window is resized.
 
+#include "engine/canvas/Viewport.h"
 #include "engine/core/Math.h"
-#include "engine/render/Viewport.h"
 
 namespace engine {
 
@@ -18,6 +18,9 @@ class Screen {
   static void SetSize(Vec2 windowSize);
   // The canvas fitted into the window: PixelToCanvas maps pointer positions.
   static Viewport Fit();
+  // A window point on the canvas, and back (the view a camera sees through).
+  static Vec2 ToCanvas(Vec2 windowPoint) { return Fit().PixelToCanvas(windowPoint); }
+  static Vec2 FromCanvas(Vec2 canvasPoint) { return Fit().CanvasToPixel(canvasPoint); }
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Viewport.h"
+#include "engine/canvas/Viewport.h"
 
 namespace {
 

@@ -5,18 +5,19 @@
 // draw list equals the last shown one is not drawn again (a still screen
 // costs next to nothing).
 //
-//   auto* render = engine.AddSystem<engine::RenderSystem>(engine::DisplayOptions{.title = "Game"});
+//   auto* render = engine.AddSystem<engine::RenderSystem>(engine::platform::DisplayOptions{.title = "Game"});
 //   render->CaptureScreenshot("shot.png");
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "engine/canvas/Viewport.h"
 #include "engine/core/System.h"
+#include "engine/platform/Bitmap.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Surface.h"
-#include "engine/render/Viewport.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ class DissolveMasks;
 
 class RenderSystem : public System {
  public:
-  explicit RenderSystem(const DisplayOptions& options = {});
+  explicit RenderSystem(const platform::DisplayOptions& options = {});
   ~RenderSystem() override;
 
   void EndFrame(SystemHost& engine) override;
@@ -46,14 +47,13 @@ class RenderSystem : public System {
   // Draws the next frame even if it is unchanged.
   void RequestRedraw() { redrawRequested_ = true; }
 
-  // The world as it is now, drawn into a new surface of `width` x `height`
+  // The world as it is now, drawn into a new picture of `width` x `height`
   // pixels (0: the output's size), the canvas fitted as on screen.
-  SurfacePtr Capture(int width = 0, int height = 0);
+  std::optional<platform::Bitmap> Capture(int width = 0, int height = 0);
   // Capture written as a PNG file; false (logged) when it cannot be written.
   bool CaptureScreenshot(const std::filesystem::path& path, int width = 0, int height = 0);
   // One pixel of a capture at the output's size.
   Color ReadPixel(int x, int y);
-  static Color PixelAt(const SDL_Surface& surface, int x, int y);
 
  private:
   DrawList Build(const World& world, const Viewport& viewport);
