@@ -1,14 +1,12 @@
 // The game executable: a window on the first scene, or a headless scripted
 // run (see Options.h and the README's "Script mode").
 
-#include <SDL.h>
-
 #include <iostream>
 
 #include "Options.h"
 #include "Runs.h"
 #include "engine/core/Log.h"
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 
@@ -28,7 +26,5 @@ int main(int argc, char** argv) {
   game::RegisterGameTypes();
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
-  int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
-  SDL_Quit();
-  return code;
+  return options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
 }

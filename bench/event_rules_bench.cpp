@@ -13,7 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 #include "game/data/CsvCache.h"
 #include "game/data/EventCsv.h"
 #include "game/data/EventDataCsv.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/PersistentCall.h"
 #include "engine/scene/SceneData.h"

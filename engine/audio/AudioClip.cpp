@@ -69,19 +69,9 @@ AudioClip AudioClip::Load(std::string_view nameOrPath, std::string_view usedBy) 
   return AudioClip(slot);
 }
 
-const std::string& AudioClip::name() const {
-  static const std::string none;
-  return data_ ? data_->name : none;
-}
-
-const std::string& AudioClip::path() const {
-  static const std::string none;
-  return data_ ? data_->path : none;
-}
-
-const std::filesystem::path& AudioClip::file() const {
-  static const std::filesystem::path none;
-  return data_ ? data_->file : none;
+const AudioClipData& AudioClip::data() const {
+  static const AudioClipData none;
+  return data_ ? *data_ : none;
 }
 
 void FieldTraits<AudioClip>::Read(AudioClip& out, const nlohmann::json& j, LoadContext& ctx) {

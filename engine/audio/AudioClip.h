@@ -12,16 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/AudioBackend.h"
 #include "engine/scene/FieldTraits.h"
 
 namespace engine {
-
-struct AudioClipData {
-  std::string name;
-  std::string path;            // resource path without extension
-  std::filesystem::path file;  // empty when no readable file was found
-  double length = 0;           // seconds
-};
 
 class AudioClip {
  public:
@@ -31,13 +25,15 @@ class AudioClip {
   // is missing.
   static AudioClip Load(std::string_view nameOrPath, std::string_view usedBy = {});
 
-  const std::string& name() const;
-  const std::string& path() const;
+  // What back ends play; an empty clip's for no clip.
+  const AudioClipData& data() const;
+  const std::string& name() const { return data().name; }
+  const std::string& path() const { return data().path; }
   // The sound file; empty for no clip or a missing one.
-  const std::filesystem::path& file() const;
-  double length() const { return data_ ? data_->length : 0; }
+  const std::filesystem::path& file() const { return data().file; }
+  double length() const { return data().length; }
   // A clip with a readable file.
-  bool IsPlayable() const { return data_ && !data_->file.empty(); }
+  bool IsPlayable() const { return data().IsPlayable(); }
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const AudioClip& other) const { return data_ == other.data_; }
 

@@ -19,7 +19,7 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
   if (!CanPlay("Play")) return;
-  if (AudioBackend* backend = Backend()) backend->Play(id_, clip, loop);
+  if (AudioBackend* backend = Backend()) backend->Play(id_, clip.data(), loop);
 }
 
 void AudioSource::Stop() {
@@ -30,13 +30,13 @@ bool AudioSource::IsPlaying() const { return backend_ && backend_->IsPlaying(id_
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
   if (!CanPlay("PlayOneShot")) return;
-  if (AudioBackend* backend = Backend()) backend->PlayOneShot(id_, oneShot, std::max(0.f, volumeScale));
+  if (AudioBackend* backend = Backend()) backend->PlayOneShot(id_, oneShot.data(), std::max(0.f, volumeScale));
 }
 
 void AudioSource::Awake() {
   volume_ = std::clamp(volume_, 0.f, 1.f);
   if (clip.IsPlayable())
-    if (AudioBackend* backend = Backend()) backend->Prepare(clip);
+    if (AudioBackend* backend = Backend()) backend->Prepare(clip.data());
 }
 
 void AudioSource::OnEnable() {

@@ -8,7 +8,7 @@
 // A source plays its clip when enabled if playOnAwake is set, and stops when
 // disabled or destroyed.
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/platform/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 

@@ -1,13 +1,10 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <SDL.h>
-
-#include <cstring>
-
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AudioDevice.h"
 
 namespace engine {
 namespace {
@@ -16,20 +13,14 @@ std::unique_ptr<AudioBackend> Recording() {
   return std::make_unique<RecordingAudioBackend>([] { return World::Current() ? World::Current()->Clock() : FrameClock{}; });
 }
 
-bool HeadlessAudioDriver() {
-  const char* driver = SDL_getenv("SDL_AUDIODRIVER");
-  return driver && std::strcmp(driver, "dummy") == 0;
-}
-
 std::unique_ptr<AudioBackend> Choose(AudioSystem::Output output) {
   if (output == AudioSystem::Output::Recording) return Recording();
-  if (output == AudioSystem::Output::Automatic && HeadlessAudioDriver()) return Recording();
-  try {
-    return std::make_unique<SdlMixerBackend>();
-  } catch (const AudioDeviceError& e) {
-    log::Warning(std::string("audio: ") + e.what() + "; the game runs without sound");
-    return Recording();
-  }
+  if (output == AudioSystem::Output::Automatic && platform::AudioDeviceDisabled()) return Recording();
+  return std::make_unique<DeferredAudioBackend>(platform::StartAudio, platform::OpenAudioDevice,
+                                                [](const std::string& reason) {
+                                                  log::Warning("audio: " + reason + "; the game runs without sound");
+                                                  return Recording();
+                                                });
 }
 
 }  // namespace
@@ -45,6 +36,10 @@ AudioSystem* AudioSystem::Current() {
   return engine ? engine->GetSystem<AudioSystem>() : nullptr;
 }
 
-RecordingAudioBackend* AudioSystem::Recorder() const { return dynamic_cast<RecordingAudioBackend*>(backend_.get()); }
+RecordingAudioBackend* AudioSystem::Recorder() const {
+  AudioBackend* backend = backend_.get();
+  if (auto* deferred = dynamic_cast<DeferredAudioBackend*>(backend)) backend = deferred->Target();
+  return dynamic_cast<RecordingAudioBackend*>(backend);
+}
 
 }  // namespace engine

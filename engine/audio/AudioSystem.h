@@ -5,14 +5,15 @@
 //   engine.AddSystem<engine::AudioSystem>();                                   // device, or recorder when headless
 //   engine.AddSystem<engine::AudioSystem>(engine::AudioSystem::Output::Recording);  // tests, scripted runs
 //
-// Automatic output records without playing when SDL_AUDIODRIVER is "dummy";
-// otherwise it opens the sound device, and a machine without one runs
-// silently (recording) after one warning.
+// Automatic output records without playing when the platform's sound is
+// off (SDL_AUDIODRIVER is "dummy"); otherwise it opens the sound device
+// without holding up the first frame (see DeferredAudioBackend), and a
+// machine without one runs silently (recording) after one warning.
 
 #include <memory>
 
-#include "engine/audio/AudioBackend.h"
 #include "engine/core/System.h"
+#include "engine/platform/AudioBackend.h"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ class AudioSystem : public System {
   static AudioSystem* Current();
 
   AudioBackend& Backend() { return *backend_; }
-  // The recorder when sounds are recorded rather than played, else nullptr.
+  // The recorder when sounds are recorded rather than played (also once a
+  // sound device has failed to open), else nullptr.
   RecordingAudioBackend* Recorder() const;
 
   void BeginFrame(SystemHost&) override { backend_->Update(); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioClip.h"
 
 namespace engine {
 
@@ -24,7 +23,7 @@ void RecordingAudioBackend::RemoveSource(AudioSourceId source) {
   sources_.Remove(source);
 }
 
-void RecordingAudioBackend::Play(AudioSourceId id, const AudioClip& clip, bool loop) {
+void RecordingAudioBackend::Play(AudioSourceId id, const AudioClipData& clip, bool loop) {
   Source* source = sources_.Find(id);
   if (!source) return;
   for (size_t sound : source->playing)
@@ -33,7 +32,7 @@ void RecordingAudioBackend::Play(AudioSourceId id, const AudioClip& clip, bool l
   if (clip.IsPlayable()) source->playing.push_back(Start(*source, clip, 1, loop, false));
 }
 
-void RecordingAudioBackend::PlayOneShot(AudioSourceId id, const AudioClip& clip, float volumeScale) {
+void RecordingAudioBackend::PlayOneShot(AudioSourceId id, const AudioClipData& clip, float volumeScale) {
   Source* source = sources_.Find(id);
   if (source && clip.IsPlayable()) source->playing.push_back(Start(*source, clip, volumeScale, false, true));
 }
@@ -60,12 +59,12 @@ bool RecordingAudioBackend::IsPlaying(AudioSourceId id) const {
 
 void RecordingAudioBackend::Update() { EndFinished(); }
 
-size_t RecordingAudioBackend::Start(Source& source, const AudioClip& clip, float volumeScale, bool loop, bool oneShot) {
+size_t RecordingAudioBackend::Start(Source& source, const AudioClipData& clip, float volumeScale, bool loop, bool oneShot) {
   const FrameClock now = clock_();
   RecordedSound s;
   s.source = source.label;
-  s.clip = clip.name();
-  s.clipLength = clip.length();
+  s.clip = clip.name;
+  s.clipLength = clip.length;
   s.volumeScale = volumeScale;
   s.volume = s.currentVolume = source.volume * volumeScale;
   s.loop = loop;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioSourceTable.h"
+#include "engine/platform/AudioBackend.h"
+#include "engine/platform/AudioSourceTable.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -45,8 +45,8 @@ class RecordingAudioBackend : public AudioBackend {
 
   AudioSourceId AddSource(const std::string& label, float volume) override;
   void RemoveSource(AudioSourceId source) override;
-  void Play(AudioSourceId source, const AudioClip& clip, bool loop) override;
-  void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) override;
+  void Play(AudioSourceId source, const AudioClipData& clip, bool loop) override;
+  void PlayOneShot(AudioSourceId source, const AudioClipData& clip, float volumeScale) override;
   void Stop(AudioSourceId source) override;
   void SetVolume(AudioSourceId source, float volume) override;
   bool IsPlaying(AudioSourceId source) const override;
@@ -58,7 +58,7 @@ class RecordingAudioBackend : public AudioBackend {
     float volume = 1;
     std::vector<size_t> playing;  // indices into sounds_; its own sound is the one not marked oneShot
   };
-  size_t Start(Source& source, const AudioClip& clip, float volumeScale, bool loop, bool oneShot);
+  size_t Start(Source& source, const AudioClipData& clip, float volumeScale, bool loop, bool oneShot);
   void End(size_t sound, bool stopped);
   void EndFinished();
 

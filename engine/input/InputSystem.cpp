@@ -1,30 +1,33 @@
 #include "engine/input/InputSystem.h"
 
-#include <SDL.h>
-
 #include <exception>
 
-#include "engine/core/Log.h"
 #include "engine/canvas/Screen.h"
+#include "engine/core/Log.h"
 
 namespace engine {
+
+InputSystem::InputSystem() : InputSystem(platform::SystemEvents()) {}
+
+InputSystem::InputSystem(std::unique_ptr<platform::EventSource> events) : events_(std::move(events)) {}
+
+InputSystem::~InputSystem() = default;
 
 void InputSystem::Inject(PointerInput input) { queue_.push_back(input); }
 
 void InputSystem::InjectKey(std::string keyName) { queue_.push_back(Key{std::move(keyName)}); }
 
-bool InputSystem::IsKeyName(const std::string& keyName) { return SDL_GetKeyFromName(keyName.c_str()) != SDLK_UNKNOWN; }
+bool InputSystem::IsKeyName(const std::string& keyName) { return platform::IsKeyName(keyName); }
 
 void InputSystem::BeginFrame(SystemHost& engine) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event) > 0) Translate(event, engine);
+  while (auto event = events_->Poll()) Translate(*event, engine);
   // Handlers may inject more; those wait for the next frame.
   std::vector<Queued> items = std::move(queue_);
   queue_.clear();
   for (const Queued& item : items) Dispatch(engine, item);
 }
 
-int InputSystem::PointerIdOfFinger(long long fingerId, bool release) {
+int InputSystem::PointerIdOfFinger(std::int64_t fingerId, bool release) {
   size_t slot = 0;
   while (slot < fingers_.size() && fingers_[slot] != fingerId) ++slot;
   if (slot == fingers_.size()) {
@@ -38,42 +41,22 @@ int InputSystem::PointerIdOfFinger(long long fingerId, bool release) {
   return static_cast<int>(slot) + 1;
 }
 
-void InputSystem::Translate(const SDL_Event& event, SystemHost& engine) {
-  switch (event.type) {
-    case SDL_QUIT:
-      engine.Quit();
-      break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        Screen::SetSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      // Touches arrive as finger events as well; their mouse copies are dropped.
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      queue_.push_back(PointerInput{event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
-                                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, 0});
-      break;
-    case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-      queue_.push_back(PointerInput{PointerAction::Move,
-                                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, 0});
-      break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      PointerAction action = event.type == SDL_FINGERDOWN ? PointerAction::Down
-                             : event.type == SDL_FINGERUP ? PointerAction::Up
-                                                          : PointerAction::Move;
-      int id = PointerIdOfFinger(event.tfinger.fingerId, action == PointerAction::Up);
-      queue_.push_back(PointerInput{action, Vec2{event.tfinger.x, event.tfinger.y} * Screen::Size(), id});
-      break;
-    }
-    case SDL_KEYDOWN:
-      if (!event.key.repeat) queue_.push_back(Key{SDL_GetKeyName(event.key.keysym.sym)});
-      break;
-    default:
-      break;
+void InputSystem::Translate(const platform::Event& event, SystemHost& engine) {
+  using platform::PressPhase;
+  auto action = [](PressPhase phase) {
+    return phase == PressPhase::Down ? PointerAction::Down : phase == PressPhase::Up ? PointerAction::Up : PointerAction::Move;
+  };
+  if (std::holds_alternative<platform::QuitEvent>(event)) {
+    engine.Quit();
+  } else if (auto* resized = std::get_if<platform::WindowResizedEvent>(&event)) {
+    Screen::SetSize(resized->size);
+  } else if (auto* mouse = std::get_if<platform::MouseEvent>(&event)) {
+    queue_.push_back(PointerInput{action(mouse->phase), mouse->position, kMousePointer});
+  } else if (auto* touch = std::get_if<platform::TouchEvent>(&event)) {
+    int id = PointerIdOfFinger(touch->finger, touch->phase == PressPhase::Up);
+    queue_.push_back(PointerInput{action(touch->phase), touch->position * Screen::Size(), id});
+  } else if (auto* key = std::get_if<platform::KeyEvent>(&event)) {
+    queue_.push_back(Key{key->name});
   }
 }
 

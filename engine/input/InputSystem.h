@@ -1,15 +1,16 @@
 #pragma once
 // The engine's input: once per frame, before the updates, it takes the
-// window's queued events and the events injected by code, in the order they
-// arrived, and
+// platform's events (engine/platform/Events.h) and the events injected by
+// code, in the order they arrived, and
 //  - hands mouse (left button) and touch input to the UI as pointer events
 //    (see PointerDispatcher), mapping screen pixels to the canvas through
 //    the letterbox fit of Screen;
-//  - reports key presses by SDL key name ("Escape", "F1", "A") on onKeyDown;
+//  - reports key presses by key name ("Escape", "F1", "A") on onKeyDown;
 //  - keeps Screen's size up to date when the window is resized;
 //  - asks the engine to quit when the window is closed.
-// It is the engine's only reader of the SDL event queue.
+// It is the engine's only reader of the platform's events.
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,18 +18,23 @@
 #include "engine/core/Action.h"
 #include "engine/core/System.h"
 #include "engine/input/PointerDispatcher.h"
-
-union SDL_Event;
+#include "engine/platform/Events.h"
 
 namespace engine {
 
 class InputSystem : public System {
  public:
+  // Reads the events of the system's window.
+  InputSystem();
+  // Reads `events` (an EventQueue for tests and runs without a window).
+  explicit InputSystem(std::unique_ptr<platform::EventSource> events);
+  ~InputSystem() override;
+
   void BeginFrame(SystemHost& engine) override;
 
   // Queued like the window's events and handled at the next BeginFrame.
   void Inject(PointerInput input);
-  // `keyName` is an SDL key name; see IsKeyName.
+  // `keyName` is a key name; see IsKeyName.
   void InjectKey(std::string keyName);
 
   static bool IsKeyName(const std::string& keyName);
@@ -43,12 +49,13 @@ class InputSystem : public System {
   };
   using Queued = std::variant<PointerInput, Key>;
 
-  void Translate(const SDL_Event& event, SystemHost& engine);
-  int PointerIdOfFinger(long long fingerId, bool release);
+  void Translate(const platform::Event& event, SystemHost& engine);
+  int PointerIdOfFinger(std::int64_t finger, bool release);
   void Dispatch(SystemHost& engine, const Queued& item);
 
+  std::unique_ptr<platform::EventSource> events_;
   std::vector<Queued> queue_;
-  std::vector<long long> fingers_;  // SDL finger ids by pointer slot
+  std::vector<std::int64_t> fingers_;  // the platform's finger numbers by pointer slot
   PointerDispatcher pointers_;
 };
 

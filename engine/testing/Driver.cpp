@@ -36,7 +36,8 @@ Driver::DummyDevices::DummyDevices() {
 
 Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) : engine_(contentFolder) {
   Screen::SetSize(options.windowSize);
-  input_ = engine_.AddSystem<InputSystem>();
+  // No window events: input comes from the driver alone.
+  input_ = engine_.AddSystem<InputSystem>(std::make_unique<platform::EventQueue>());
   engine_.AddSystem<AddressableAssets>(engine_);
   audio_ = engine_.AddSystem<AudioSystem>(AudioSystem::Output::Recording);
   if (options.render) {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 #include "game/data/CsvEntity.h"
 #include "game/data/CsvSource.h"
 #include "game/data/CsvText.h"

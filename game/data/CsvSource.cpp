@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 #include "game/data/DataError.h"
 #include "game/data/Utf8.h"
 

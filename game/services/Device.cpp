@@ -1,40 +1,38 @@
 #include "game/services/Device.h"
 
-#include <SDL.h>
+#include <algorithm>
+#include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace game {
 namespace {
 
-Device::UrlOpener& Opener() {
-  static Device::UrlOpener opener;
-  return opener;
-}
+using engine::platform::Platform;
+using engine::platform::PlatformKind;
 
-bool OpenInSystemBrowser(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) {
-    engine::log::Error("OpenURL: the system could not open " + url + ": " + SDL_GetError());
-    return false;
-  }
-  return true;
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+         });
 }
 
 }  // namespace
 
 RuntimePlatform Device::Platform() {
-#if defined(__ANDROID__)
-  return RuntimePlatform::Android;
-#elif defined(__APPLE__) && defined(TARGET_OS_IOS) && TARGET_OS_IOS
-  return RuntimePlatform::IPhonePlayer;
-#else
+  switch (Platform::Current().Kind()) {
+    case PlatformKind::Android: return RuntimePlatform::Android;
+    case PlatformKind::IOS: return RuntimePlatform::IPhonePlayer;
+    case PlatformKind::Other: break;
+  }
   return RuntimePlatform::Other;
-#endif
 }
 
 bool IsWebLink(std::string_view url) {
   for (std::string_view scheme : {"http://", "https://"})
-    if (url.size() > scheme.size() && url.starts_with(scheme)) return true;
+    if (url.size() > scheme.size() && StartsWithIgnoringCase(url, scheme)) return true;
   return false;
 }
 
@@ -44,17 +42,9 @@ bool Device::OpenURL(const std::string& url) {
     return false;
   }
   engine::log::Info("OpenURL:" + url);
-  return Opener() ? Opener()(url) : OpenInSystemBrowser(url);
+  return Platform::Current().OpenLink(url);
 }
 
-void Device::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
-
-bool Device::CopyToClipboard(const std::string& text) {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_SetClipboardText(text.c_str()) != 0) {
-    engine::log::Warning("Clipboard: can't copy the text, no clipboard is available");
-    return false;
-  }
-  return true;
-}
+bool Device::CopyToClipboard(const std::string& text) { return Platform::Current().CopyToClipboard(text); }
 
 }  // namespace game

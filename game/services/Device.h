@@ -1,9 +1,9 @@
 #pragma once
-// The few facts and services of the device the game asks for: the running
-// platform, opening a link in the system's browser and copying text to the
-// clipboard. Tests replace the browser with their own opener.
+// The few facts and services of the device the game asks for, through the
+// engine's platform (engine/platform/Platform.h): the running platform,
+// opening a web link in the system's browser and copying text to the
+// clipboard.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,17 +19,13 @@ struct Device {
   // logged and refused. True when the link was handed over.
   static bool OpenURL(const std::string& url);
 
-  // Replaces what OpenURL hands links to (empty: the system's browser).
-  using UrlOpener = std::function<bool(const std::string& url)>;
-  static void SetUrlOpener(UrlOpener opener);
-
   // Puts `text` on the system clipboard; logs and returns false when there
-  // is no clipboard (no video system).
+  // is no clipboard.
   static bool CopyToClipboard(const std::string& text);
 };
 
-// True for links that OpenURL opens: "http://..." or "https://..." with
-// something after the scheme.
+// True for links that OpenURL opens: "http://..." or "https://..." (the
+// scheme in any case) with something after the scheme.
 bool IsWebLink(std::string_view url);
 
 }  // namespace game

@@ -1,17 +1,19 @@
 #include "game/services/NetworkChecker.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/Registration.h"
-#include "game/services/NetworkReachability.h"
 #include "game/ui/AlertManager.h"
 
 namespace game {
 namespace {
 
-const char* TitleOf(NetworkReachability reachability) {
+using engine::platform::Reachability;
+
+const char* TitleOf(Reachability reachability) {
   switch (reachability) {
-    case NetworkReachability::NotReachable: return "ネットワークには到達不可";
-    case NetworkReachability::ReachableViaCarrierDataNetwork: return "キャリアデータネットワーク経由で到達可能";
-    case NetworkReachability::ReachableViaLocalAreaNetwork: return "Wifiまたはケーブル経由で到達可能";
+    case Reachability::NotReachable: return "ネットワークには到達不可";
+    case Reachability::ReachableViaCarrierDataNetwork: return "キャリアデータネットワーク経由で到達可能";
+    case Reachability::ReachableViaLocalAreaNetwork: return "Wifiまたはケーブル経由で到達可能";
   }
   return nullptr;
 }
@@ -19,7 +21,7 @@ const char* TitleOf(NetworkReachability reachability) {
 }  // namespace
 
 void NetworkChecker::Check() {
-  const char* title = TitleOf(InternetReachability());
+  const char* title = TitleOf(engine::platform::Platform::Current().InternetReachability());
   if (!title) return;
   if (Popup* popup = AlertManager::LivePopup("NetworkChecker")) popup->ShowAlert(title, "");
 }

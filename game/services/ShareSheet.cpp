@@ -22,6 +22,7 @@ std::string ClipboardText(const ShareRequest& request) {
 }  // namespace
 
 void ShowShareSheet(const ShareRequest& request) {
+  if (engine::platform::Platform::Current().Share(request)) return;
   engine::Ref<Popup> popup = AlertManager::LivePopup("Share");
   if (!popup) return;
   std::vector<PopupButtonParams> buttons{

@@ -1,17 +1,13 @@
 #pragma once
-// The share sheet. This build has no native one: the request is shown in
-// the game's popup with its title, subject and text (when there is one),
-// and a button that copies them to the clipboard and says so.
+// The share sheet: the platform's own when it has one; else the request is
+// shown in the game's popup with its title, subject and text (when there is
+// one), and a button that copies them to the clipboard and says so.
 
-#include <string>
+#include "engine/platform/Platform.h"
 
 namespace game {
 
-struct ShareRequest {
-  std::string title;
-  std::string subject;
-  std::string text;  // empty: no text
-};
+using ShareRequest = engine::platform::ShareRequest;
 
 void ShowShareSheet(const ShareRequest& request);
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 
 namespace testing_support {
 

@@ -10,6 +10,7 @@ SdlRuntime& SdlRuntime::Instance() {
 }
 
 bool SdlRuntime::Require(std::uint32_t flags) {
+  std::lock_guard lock(mutex_);
   const std::uint32_t missing = flags & ~SDL_WasInit(flags);
   return missing == 0 || SDL_InitSubSystem(missing) == 0;
 }

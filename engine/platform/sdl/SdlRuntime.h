@@ -2,9 +2,11 @@
 // SDL's lifetime in one place. Every SDL user in this folder asks the runtime
 // for the subsystems it needs instead of starting or stopping them itself;
 // they are started once, on first need, and SDL is shut down once, when the
-// process ends.
+// process ends (a subsystem is never stopped earlier: stopping audio, for
+// one, waits for SDL's device-watch thread).
 
 #include <cstdint>
+#include <mutex>
 
 namespace engine::platform::sdl {
 
@@ -13,7 +15,9 @@ class SdlRuntime {
   static SdlRuntime& Instance();
 
   // Starts the SDL_INIT_* subsystems in `flags` that are not running yet.
-  // Returns false when one cannot start; SDL_GetError() tells why.
+  // Returns false when one cannot start; SDL_GetError() tells why. Callable
+  // from any thread: starts take turns (the sound device opens off the main
+  // thread).
   bool Require(std::uint32_t flags);
 
   SdlRuntime(const SdlRuntime&) = delete;
@@ -22,6 +26,8 @@ class SdlRuntime {
  private:
   SdlRuntime() = default;
   ~SdlRuntime();
+
+  std::mutex mutex_;
 };
 
 }  // namespace engine::platform::sdl

@@ -9,12 +9,14 @@
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/platform/sdl/SdlMixerBackend.h"
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneData.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -246,14 +248,14 @@ TEST(AudioFileInfoTest, ReadsLengthOfWavAndOggAndRejectsOtherFiles) {
 TEST(SdlMixerBackendTest, PlaysStopsAndChangesVolumeOnMixerChannels) {
   AudioContent content;
   engine::Engine engine{content.folder.Path()};
-  std::unique_ptr<engine::SdlMixerBackend> mixer;
+  std::unique_ptr<engine::platform::sdl::SdlMixerBackend> mixer;
   try {
-    mixer = std::make_unique<engine::SdlMixerBackend>();
+    mixer = std::make_unique<engine::platform::sdl::SdlMixerBackend>();
   } catch (const engine::AudioDeviceError& e) {
     GTEST_SKIP() << e.what();
   }
   auto id = mixer->AddSource("BGM", 0.5f);
-  mixer->Play(id, AudioClip::Load("music"), true);
+  mixer->Play(id, AudioClip::Load("music").data(), true);
   EXPECT_TRUE(mixer->IsPlaying(id)) << "a long clip counts as playing while it is decoded on the worker";
   EXPECT_EQ(mixer->ChannelVolume(id), 0) << "not on a channel yet";
   mixer->Stop(id);
@@ -263,22 +265,41 @@ TEST(SdlMixerBackendTest, PlaysStopsAndChangesVolumeOnMixerChannels) {
 
   WriteSineWav(content.Resources() / "Audio" / "theme.wav", 1.5);
   auto other = mixer->AddSource("Jingle", 0.5f);
-  mixer->Play(other, AudioClip::Load("theme"), false);
+  mixer->Play(other, AudioClip::Load("theme").data(), false);
   engine::BackgroundWorker::Shared().Drain();
   mixer->Update();
   EXPECT_NEAR(mixer->ChannelVolume(other), 0.5f, 0.01f) << "started once decoded";
 
-  mixer->Play(id, AudioClip::Load("music"), true);  // decoded by now: starts at once
+  mixer->Play(id, AudioClip::Load("music").data(), true);  // decoded by now: starts at once
   EXPECT_TRUE(mixer->IsPlaying(id));
   EXPECT_NEAR(mixer->ChannelVolume(id), 0.5f, 0.01f);
-  for (int i = 0; i < 20; ++i) mixer->PlayOneShot(id, AudioClip::Load("Sounds/chime"), 1);  // more than the first channels
+  for (int i = 0; i < 20; ++i) mixer->PlayOneShot(id, AudioClip::Load("Sounds/chime").data(), 1);  // more than the first channels
   mixer->SetVolume(id, 0.25f);
   EXPECT_NEAR(mixer->ChannelVolume(id), 0.25f, 0.01f);
   EXPECT_TRUE(mixer->IsPlaying(id)) << "one-shots never take the source's own channel";
   mixer->Stop(id);
   EXPECT_FALSE(mixer->IsPlaying(id));
-  mixer->Play(id, AudioClip(), false);
+  mixer->Play(id, engine::AudioClipData{}, false);
   EXPECT_FALSE(mixer->IsPlaying(id)) << "no clip plays silence";
+}
+
+TEST(AudioSystemTest, TheDeviceOpensAfterTheFirstFrameAndPlaysWhatWasAskedBefore) {
+  AudioContent content;
+  engine::Engine engine{content.folder.Path()};
+  auto* audio = engine.AddSystem<AudioSystem>(AudioSystem::Output::Device);
+  auto* deferred = dynamic_cast<engine::DeferredAudioBackend*>(&audio->Backend());
+  ASSERT_NE(deferred, nullptr);
+  auto* object = engine.world().CreateObject("BGM");
+  object->SetActive(false);
+  auto* source = object->AddComponent<AudioSource>();
+  source->clip = AudioClip::Load("music");
+  source->loop = true;
+  object->SetActive(true);  // plays on awake, before the first frame
+  engine.Step(kFrame);
+  EXPECT_EQ(deferred->Target(), nullptr) << "the first frame does not wait for the device";
+  ASSERT_TRUE(testing_support::StepUntil(engine, [&] { return deferred->Target() != nullptr; }));
+  if (audio->Recorder()) GTEST_SKIP() << "no sound device could be opened";
+  EXPECT_TRUE(source->IsPlaying()) << "the music asked for before the device opened plays on it";
 }
 
 TEST(AudioSystemTest, AutomaticOutputRecordsUnderTheDummyDriver) {

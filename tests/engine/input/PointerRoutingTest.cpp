@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/canvas/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Events.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,7 +33,9 @@ class PointerRouting : public ::testing::Test {
  protected:
   PointerRouting() {
     engine::Screen::SetSize({1080, 1920});
-    input = engine.AddSystem<engine::InputSystem>();
+    auto queue = std::make_unique<engine::platform::EventQueue>();
+    events = queue.get();
+    input = engine.AddSystem<engine::InputSystem>(std::move(queue));
     canvas = Place(world.CreateObject("Canvas"), 0, 0, 1080, 1920);
     background = Widget("Background", canvas, 0, 0, 1080, 1920);
     button = Widget("Button", canvas, 100, 100, 400, 200);
@@ -59,6 +61,7 @@ class PointerRouting : public ::testing::Test {
   testing_support::TempFolder data;
   engine::Engine engine{TEST_CONTENT_DIR};
   engine::World& world = engine.world();
+  engine::platform::EventQueue* events = nullptr;  // the window's events
   engine::InputSystem* input = nullptr;
   GameObject *canvas, *background, *button, *label;
   Log log;
@@ -205,64 +208,32 @@ TEST_F(PointerRouting, InjectedKeysReachTheKeyHandlersAtTheNextFrame) {
   EXPECT_FALSE(engine::InputSystem::IsKeyName("NoSuchKey"));
 }
 
-// The window's own events, through SDL's queue.
-class SdlEvents : public PointerRouting {
- protected:
-  SdlEvents() { SDL_InitSubSystem(SDL_INIT_EVENTS); }
-  ~SdlEvents() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
-
-  static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-  static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.which = which;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-  }
-  static SDL_Event Finger(Uint32 type, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = 77;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-  }
-};
-
-TEST_F(SdlEvents, MouseTouchResizeKeysAndQuitAreTranslated) {
-  SDL_Event resize{};
-  resize.type = SDL_WINDOWEVENT;
-  resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-  resize.window.data1 = 540;
-  resize.window.data2 = 960;
-  Push(resize);
-  Push(Mouse(SDL_MOUSEBUTTONDOWN, 75, 75));  // canvas (150, 150) at half scale
-  Push(Mouse(SDL_MOUSEBUTTONUP, 75, 75));
-  Push(Mouse(SDL_MOUSEBUTTONDOWN, 400, 750, SDL_TOUCH_MOUSEID));  // a touch's mouse copy: dropped
+TEST_F(PointerRouting, PlatformMouseTouchResizeKeyAndQuitEventsAreHandled) {
+  using engine::platform::PressPhase;
+  events->Push(engine::platform::WindowResizedEvent{{540, 960}});
+  events->Push(engine::platform::MouseEvent{PressPhase::Down, {75, 75}});  // canvas (150, 150) at half scale
+  events->Push(engine::platform::MouseEvent{PressPhase::Up, {75, 75}});
   engine.Step(1 / 60.f);
   EXPECT_EQ(engine::Screen::Size(), (Vec2{540, 960}));
   EXPECT_EQ(Take(), (Log{"Button.enter", "Button.down", "Button.up", "Button.click"}));
 
-  Push(Finger(SDL_FINGERDOWN, 0.5f, 0.8f));
-  Push(Finger(SDL_FINGERUP, 0.5f, 0.8f));
+  // Two fingers take pointer slots 1 and 2; a finger lifted frees its slot for the next.
+  events->Push(engine::platform::TouchEvent{PressPhase::Down, 77, {0.5f, 0.8f}});
+  events->Push(engine::platform::TouchEvent{PressPhase::Down, 91, {0.1f, 0.1f}});
+  events->Push(engine::platform::TouchEvent{PressPhase::Up, 77, {0.5f, 0.8f}});
+  events->Push(engine::platform::TouchEvent{PressPhase::Down, 12, {0.5f, 0.8f}});
   engine.Step(1 / 60.f);
-  EXPECT_EQ(Take(), (Log{"Background.down", "Background.up", "Background.click"}));
-  EXPECT_EQ(background->GetComponent<PointerRecorder>()->events[0].pointerId, 1);
-  EXPECT_EQ(background->GetComponent<PointerRecorder>()->events[0].position, (Vec2{270, 768}));
+  EXPECT_EQ(Take(), (Log{"Background.down", "Button.down", "Background.up", "Background.click", "Background.down"}));
+  const auto& touches = background->GetComponent<PointerRecorder>()->events;
+  EXPECT_EQ(touches[0].pointerId, 1);
+  EXPECT_EQ(touches[0].position, (Vec2{270, 768}));
+  EXPECT_EQ(button->GetComponent<PointerRecorder>()->events.back().pointerId, 2);
+  EXPECT_EQ(touches.back().pointerId, 1);
 
   Log keys;
   input->onKeyDown.Add([&](const std::string& k) { keys.push_back(k); });
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.sym = SDLK_F1;
-  Push(key);
-  key.key.repeat = 1;  // auto-repeat: not reported
-  Push(key);
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  Push(quit);
+  events->Push(engine::platform::KeyEvent{"F1"});
+  events->Push(engine::platform::QuitEvent{});
   engine.Step(1 / 60.f);
   EXPECT_EQ(keys, (Log{"F1"}));
   EXPECT_TRUE(engine.QuitRequested());

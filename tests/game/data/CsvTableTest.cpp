@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/ResourceStore.h"
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 #include "game/data/DataError.h"
 #include "game/data/KeyTable.h"
 #include "game/data/TableTestFixture.h"

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 #include "game/data/ChapterCsv.h"
 #include "game/data/EventCsv.h"
 #include "game/data/ItemCsv.h"

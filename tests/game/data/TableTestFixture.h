@@ -15,7 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
-#include "engine/core/Storage.h"
+#include "engine/platform/Storage.h"
 #include "game/data/CsvCache.h"
 #include "support/TempFolder.h"
 

@@ -16,6 +16,7 @@
 #include "game/ui/AlertManager.h"
 #include "game/ui/PopupButton.h"
 #include "game/views/ScreenManager.h"
+#include "support/FakePlatform.h"
 
 namespace {
 
@@ -221,18 +222,27 @@ TEST_F(GameManagerTest, ShareOnADesktopShowsTitleAndSubjectWithoutTextAndOffersA
   EXPECT_FALSE(popup.gameObject().activeInHierarchy());
 }
 
+TEST_F(GameManagerTest, ShareOnAndroidGoesToTheNativeSheetWithTheStoreLink) {
+  testing_support::FakePlatform platform;
+  platform.kind = engine::platform::PlatformKind::Android;
+  platform.hasShareSheet = true;
+  manager->AppInfo.AppName = "脱出ゲーム";
+  manager->AppInfo.Android_AppUrl = "https://example.com/store";
+  manager->Share();
+  ASSERT_EQ(platform.shared.size(), 1u);
+  EXPECT_EQ(platform.shared[0].title, "脱出ゲームで遊ぼう！");
+  EXPECT_EQ(platform.shared[0].subject, "脱出ゲーム");
+  EXPECT_EQ(platform.shared[0].text, "https://example.com/store");
+  EXPECT_FALSE(game::AlertManager::Instance()->Popup->gameObject().activeInHierarchy()) << "no popup of the game's own";
+}
+
 TEST_F(GameManagerTest, StorePagesOpenTheAndroidLinksAndOnlyWebLinks) {
-  std::vector<std::string> opened;
-  game::Device::SetUrlOpener([&](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
+  testing_support::FakePlatform platform;
   manager->AppInfo.Android_ReviewUrl = "https://example.com/review";
   manager->AppInfo.Android_OtherApps = "intent://other";
   manager->OpenReviewPage();
   manager->OtherApps();
-  game::Device::SetUrlOpener({});
-  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/review"});
+  EXPECT_EQ(platform.openedLinks, std::vector<std::string>{"https://example.com/review"});
   EXPECT_TRUE(Logged("refused \"intent://other\""));
 }
 

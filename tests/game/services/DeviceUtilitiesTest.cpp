@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -9,6 +10,7 @@
 #include "game/services/Device.h"
 #include "game/services/GameWorldFixture.h"
 #include "game/services/RotateAnimation.h"
+#include "support/FakePlatform.h"
 
 namespace {
 
@@ -37,20 +39,36 @@ TEST_F(DeviceUtilities, Collider2DResizerCentresTheBoxWhenItStarts) {
   EXPECT_EQ(box->size, engine::Vec2(200, 100));
 }
 
-TEST(Device, OnlyHttpAndHttpsLinksAreHandedToTheBrowser) {
+TEST(Device, OnlyHttpAndHttpsLinksInAnyCaseAreHandedToTheSystem) {
   engine::log::SetConsoleEnabled(false);
   engine::log::Capture log;
-  std::vector<std::string> opened;
-  game::Device::SetUrlOpener([&](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
-  for (const char* url : {"https://example.com/app", "http://example.com", "", "https://", "file:///etc/passwd",
-                          "javascript:alert(1)", "market://details?id=x"})
+  testing_support::FakePlatform platform;
+  const std::vector<std::string> webLinks{"https://example.com/app", "http://example.com", "HTTPS://EXAMPLE.COM",
+                                          "Http://example.com/x"};
+  for (const std::string& url : webLinks) game::Device::OpenURL(url);
+  for (const char* url : {"", "https://", "HTTP://", "file:///etc/passwd", "javascript:alert(1)",
+                          "market://details?id=x", "httpx://example.com"})
     game::Device::OpenURL(url);
-  game::Device::SetUrlOpener({});
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/app", "http://example.com"}));
-  EXPECT_EQ(log.Messages(engine::log::Level::Error).size(), 5u);
+  EXPECT_EQ(platform.openedLinks, webLinks);
+  EXPECT_EQ(log.Messages(engine::log::Level::Error).size(), 7u);
+}
+
+TEST(Device, PlatformKindAndClipboardComeFromThePlatform) {
+  engine::log::SetConsoleEnabled(false);
+  testing_support::FakePlatform platform;
+  using engine::platform::PlatformKind;
+  using game::RuntimePlatform;
+  const std::pair<PlatformKind, RuntimePlatform> kinds[] = {{PlatformKind::Android, RuntimePlatform::Android},
+                                                            {PlatformKind::IOS, RuntimePlatform::IPhonePlayer},
+                                                            {PlatformKind::Other, RuntimePlatform::Other}};
+  for (auto [kind, expected] : kinds) {
+    platform.kind = kind;
+    EXPECT_EQ(game::Device::Platform(), expected);
+  }
+  EXPECT_TRUE(game::Device::CopyToClipboard("鍵"));
+  platform.hasClipboard = false;
+  EXPECT_FALSE(game::Device::CopyToClipboard("扉"));
+  EXPECT_EQ(platform.clipboard, std::vector<std::string>{"鍵"});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/testing/Driver.h"
 #include "game/data/CsvCache.h"
 #include "game/data/SettingsCsv.h"
-#include "game/services/NetworkReachability.h"
+#include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -17,13 +17,12 @@ class AlertFromTheTitleScene : public ::testing::Test {
   AlertFromTheTitleScene() {
     game::CsvCache::ResetForTesting();
     game::SettingsCsv::GetCsv().Settings()->SoundEffect = true;
-    // In flight mode: only the loopback is up.
-    game::SetNetworkInterfaceSource([] { return std::vector<game::NetworkInterfaceInfo>{{"lo", true, true, true}}; });
+    platform.reachability = engine::platform::Reachability::NotReachable;  // in flight mode
   }
   ~AlertFromTheTitleScene() override {
-    game::SetNetworkInterfaceSource({});
     game::CsvCache::ResetForTesting();
   }
+  testing_support::FakePlatform platform;
   testing_support::TempFolder data;
   engine::testing::Driver driver{TEST_CONTENT_DIR};  // sets the resource folder the tables load from
 };

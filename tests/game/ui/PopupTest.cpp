@@ -12,9 +12,9 @@
 #include "game/data/SettingsCsv.h"
 #include "game/services/GameWorldFixture.h"
 #include "game/services/NetworkChecker.h"
-#include "game/services/NetworkReachability.h"
 #include "game/ui/AlertManager.h"
 #include "game/ui/PopupButton.h"
+#include "support/FakePlatform.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ class PopupTest : public game_test::GameWorld {
     for (const char* t : {"Prefabs/ActiveUtility", "Prefabs/SoundManager", "Prefabs/AlertManager"}) FromTemplate(t);
     popup = game::AlertManager::Instance()->Popup.get();
   }
-  ~PopupTest() override { game::SetNetworkInterfaceSource({}); }
 
   bool Shown() const { return popup->gameObject().activeInHierarchy(); }
   bool TitleShown() const { return popup->TitleText->gameObject().activeSelf(); }
@@ -121,17 +120,19 @@ TEST_F(PopupTest, PictureIsShownWhenGivenAndClearedOnClose) {
 
 TEST_F(PopupTest, NetworkCheckShowsTheReachabilityAsTheTitle) {
   auto* checker = Make<game::NetworkChecker>("Checker");
+  using engine::platform::Reachability;
+  testing_support::FakePlatform platform;
   struct Case {
-    std::vector<game::NetworkInterfaceInfo> interfaces;
+    Reachability reachability;
     const char* title;
   };
   const Case cases[] = {
-      {{{"lo", true, true, true}}, "ネットワークには到達不可"},
-      {{{"rmnet0", true, false, true}}, "キャリアデータネットワーク経由で到達可能"},
-      {{{"wlan0", true, false, true}}, "Wifiまたはケーブル経由で到達可能"},
+      {Reachability::NotReachable, "ネットワークには到達不可"},
+      {Reachability::ReachableViaCarrierDataNetwork, "キャリアデータネットワーク経由で到達可能"},
+      {Reachability::ReachableViaLocalAreaNetwork, "Wifiまたはケーブル経由で到達可能"},
   };
   for (const Case& c : cases) {
-    game::SetNetworkInterfaceSource([&c] { return c.interfaces; });
+    platform.reachability = c.reachability;
     checker->Check();
     EXPECT_EQ(popup->TitleText->text, c.title);
     EXPECT_EQ(popup->MessageText->text, "");

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/platform/AudioBackend.h"
 
 namespace engine {
 

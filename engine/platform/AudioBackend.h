@@ -1,15 +1,26 @@
 #pragma once
-// What plays sounds: the sound device (SdlMixerBackend) or, in headless runs
-// and tests, a recorder (RecordingAudioBackend). A source is the voice of an
-// AudioSource component: it plays one clip of its own at a time, replaced by
-// its next Play, plus any number of one-shots that overlap it.
+// What plays sounds: the sound device (see AudioDevice.h) or, in headless
+// runs and tests, a recorder (engine/audio/RecordingAudioBackend.h). A source
+// is the voice of an AudioSource component: it plays one clip of its own at a
+// time, replaced by its next Play, plus any number of one-shots that overlap
+// it.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace engine {
 
-class AudioClip;
+// A sound clip as back ends see it (engine/audio/AudioClip.h loads them).
+struct AudioClipData {
+  std::string name;
+  std::string path;            // resource path without extension
+  std::filesystem::path file;  // empty when no readable file was found
+  double length = 0;           // seconds
+
+  // A clip with a readable file; any other plays silence.
+  bool IsPlayable() const { return !file.empty(); }
+};
 
 using AudioSourceId = std::uint32_t;
 
@@ -24,10 +35,10 @@ class AudioBackend {
 
   // Starts `clip` from its beginning as the source's own sound, cutting off
   // the one it played; its one-shots go on.
-  virtual void Play(AudioSourceId source, const AudioClip& clip, bool loop) = 0;
+  virtual void Play(AudioSourceId source, const AudioClipData& clip, bool loop) = 0;
   // Plays `clip` once over whatever the source plays, at the source's volume
   // times `volumeScale`.
-  virtual void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) = 0;
+  virtual void PlayOneShot(AudioSourceId source, const AudioClipData& clip, float volumeScale) = 0;
   // Stops the source's own sound and its one-shots.
   virtual void Stop(AudioSourceId source) = 0;
   // Takes effect at once on what the source plays (one-shots keep their scale).
@@ -36,7 +47,7 @@ class AudioBackend {
   virtual bool IsPlaying(AudioSourceId source) const = 0;
 
   // Gets `clip` ready to play without delay (decodes it ahead); optional.
-  virtual void Prepare(const AudioClip&) {}
+  virtual void Prepare(const AudioClipData&) {}
 
   // Called once per frame.
   virtual void Update() {}

@@ -1,6 +1,10 @@
 #pragma once
 // The persistent data folder: a per-install writable folder with whole-file
 // UTF-8 reads and atomic whole-file writes.
+//
+// A write goes to a temporary file beside its target (".Event.tmp-123456"
+// for "Event"); a process killed during a write leaves that file behind. The
+// next read or write of the same name removes such leftovers.
 
 #include <filesystem>
 #include <functional>
@@ -25,7 +29,8 @@ class Storage {
   static void SetFolder(const std::filesystem::path& folder);
 
   // The folder from the environment variable GAME_DATA_DIR when set, else
-  // SDL's preferences path for the given organisation and application.
+  // the platform's per-user data folder for the given organisation and
+  // application.
   static std::filesystem::path DefaultFolder(const std::string& org, const std::string& app);
 
   const std::filesystem::path& Folder() const { return folder_; }
@@ -40,6 +45,8 @@ class Storage {
   // Replaces the whole file atomically: the text goes to a temporary file in
   // the same folder, is flushed to disk and renamed over the old file, so a
   // crash leaves either the old or the new content. Throws StorageError.
+  // A failed flush of the folder afterwards (the rename may not survive a
+  // power cut) is logged as a warning; the write itself stands.
   void WriteText(std::string_view name, std::string_view text) const;
 
   // Moves a file to a new name in the same folder (keeps it, never deletes).
@@ -48,6 +55,9 @@ class Storage {
   // Test hook: called after the temporary file has been partly written; a
   // throwing hook simulates a crash or a full disk in the middle of a write.
   static void SetWriteFaultForTesting(std::function<void()> hook);
+  // Test hook: returns why the folder flush after a write fails; an empty
+  // reason (or no hook) lets the real flush run.
+  static void SetFolderSyncFaultForTesting(std::function<std::string()> hook);
 
  private:
   std::filesystem::path folder_;

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/platform/sdl/SdlMixerBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,8 +9,31 @@
 
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlRuntime.h"
 
-namespace engine {
+namespace engine::platform {
+
+bool AudioDeviceDisabled() {
+  // The hint, else the environment variable of the same name.
+  const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+  return driver && SDL_strcmp(driver, "dummy") == 0;
+}
+
+void StartAudio() {
+  if (!sdl::SdlRuntime::Instance().Require(SDL_INIT_AUDIO))
+    throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
+}
+
+std::unique_ptr<AudioBackend> OpenAudioDevice() {
+  // Opened on a thread SDL did not create: SDL's data for this thread (its
+  // error text) is freed when done, or it would outlive the thread.
+  struct ThreadData {
+    ~ThreadData() { SDL_TLSCleanup(); }
+  } threadData;
+  return std::make_unique<sdl::SdlMixerBackend>();
+}
+
+namespace sdl {
 namespace {
 
 constexpr int kInitialChannels = 16;
@@ -26,12 +49,11 @@ SdlMixerBackend::Decoded::~Decoded() {
 }
 
 SdlMixerBackend::SdlMixerBackend() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
+  StartAudio();  // already running when opened through OpenAudioDevice
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::string reason = Mix_GetError();
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw AudioDeviceError("cannot open the sound device: " + reason);
   }
   channelSerial_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
@@ -44,7 +66,6 @@ SdlMixerBackend::~SdlMixerBackend() {
   decoded_.clear();
   Mix_CloseAudio();
   Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioSourceId SdlMixerBackend::AddSource(const std::string& label, float volume) {
@@ -56,14 +77,14 @@ void SdlMixerBackend::RemoveSource(AudioSourceId source) {
   sources_.Remove(source);
 }
 
-void SdlMixerBackend::Play(AudioSourceId id, const AudioClip& clip, bool loop) {
+void SdlMixerBackend::Play(AudioSourceId id, const AudioClipData& clip, bool loop) {
   Source* source = sources_.Find(id);
   if (!source) return;
   Halt(source->own);
   source->own = Start(*source, clip, 1, loop);
 }
 
-void SdlMixerBackend::PlayOneShot(AudioSourceId id, const AudioClip& clip, float volumeScale) {
+void SdlMixerBackend::PlayOneShot(AudioSourceId id, const AudioClipData& clip, float volumeScale) {
   Source* source = sources_.Find(id);
   if (!source) return;
   std::erase_if(source->oneShots, [this](const Voice& v) { return !Alive(v); });
@@ -93,7 +114,7 @@ bool SdlMixerBackend::IsPlaying(AudioSourceId id) const {
   return source && Alive(source->own);
 }
 
-void SdlMixerBackend::Prepare(const AudioClip& clip) {
+void SdlMixerBackend::Prepare(const AudioClipData& clip) {
   if (clip.IsPlayable()) Decode(clip);
 }
 
@@ -111,16 +132,16 @@ float SdlMixerBackend::ChannelVolume(AudioSourceId id) const {
 }
 
 // Short clips are decoded here and now; long ones are handed to the worker.
-std::shared_ptr<SdlMixerBackend::Decoded> SdlMixerBackend::Decode(const AudioClip& clip) {
-  auto& slot = decoded_[clip.file().string()];
+std::shared_ptr<SdlMixerBackend::Decoded> SdlMixerBackend::Decode(const AudioClipData& clip) {
+  auto& slot = decoded_[clip.file.string()];
   if (slot) return slot;
   slot = std::make_shared<Decoded>();
-  auto job = [decoded = slot, file = clip.file().string(), path = clip.path()] {
+  auto job = [decoded = slot, file = clip.file.string(), path = clip.path] {
     decoded->chunk = Mix_LoadWAV(file.c_str());
     if (!decoded->chunk) decoded->error = "audio clip \"" + path + "\": cannot decode " + file + ": " + Mix_GetError();
     decoded->done = true;
   };
-  if (clip.length() >= kDecodeAheadSeconds) {
+  if (clip.length >= kDecodeAheadSeconds) {
     BackgroundWorker::Shared().Run(job);
   } else {
     job();
@@ -128,7 +149,7 @@ std::shared_ptr<SdlMixerBackend::Decoded> SdlMixerBackend::Decode(const AudioCli
   return slot;
 }
 
-SdlMixerBackend::Voice SdlMixerBackend::Start(const Source& source, const AudioClip& clip, float scale, bool loop) {
+SdlMixerBackend::Voice SdlMixerBackend::Start(const Source& source, const AudioClipData& clip, float scale, bool loop) {
   if (!clip.IsPlayable()) return {};
   Voice voice{-1, 0, scale, loop, clip};
   Decode(clip);
@@ -139,10 +160,10 @@ SdlMixerBackend::Voice SdlMixerBackend::Start(const Source& source, const AudioC
 // Starts a voice whose clip has been decoded since it was asked for.
 void SdlMixerBackend::StartWaiting(const Source& source, Voice& voice) {
   if (!voice.waitingFor) return;
-  std::shared_ptr<Decoded> decoded = Decode(voice.waitingFor);
+  std::shared_ptr<Decoded> decoded = Decode(*voice.waitingFor);
   if (!decoded->done) return;
-  const std::string path = voice.waitingFor.path();
-  voice.waitingFor = {};
+  const std::string path = voice.waitingFor->path;
+  voice.waitingFor.reset();
   if (!decoded->chunk) {
     if (!decoded->error.empty()) log::Error(std::exchange(decoded->error, ""));  // once per clip
     return;
@@ -178,4 +199,5 @@ int SdlMixerBackend::FreeChannel() {
   return count;
 }
 
-}  // namespace engine
+}  // namespace sdl
+}  // namespace engine::platform

@@ -3,12 +3,13 @@
 
 #include <vector>
 
-#include "game/services/NetworkReachability.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/posix/NetworkInterfaces.h"
 
 namespace {
 
-using game::NetworkInterfaceInfo;
-using game::NetworkReachability;
+using engine::platform::NetworkInterfaceInfo;
+using NetworkReachability = engine::platform::Reachability;
 
 TEST(NetworkReachability, ClassifiesFromTheInterfacesThatAreUpWithAnAddress) {
   const NetworkInterfaceInfo loopback{"lo", true, true, true};
@@ -29,21 +30,21 @@ TEST(NetworkReachability, ClassifiesFromTheInterfacesThatAreUpWithAnAddress) {
       {{loopback, wifi}, NetworkReachability::ReachableViaLocalAreaNetwork},
   };
   for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_EQ(game::ClassifyReachability(cases[i].interfaces), cases[i].expected) << "case " << i;
+    EXPECT_EQ(engine::platform::ClassifyReachability(cases[i].interfaces), cases[i].expected) << "case " << i;
 }
 
 TEST(NetworkReachability, AnInterfaceCountsAsUpOnlyWhileItsLinkRuns) {
   // An unplugged cable, a Wi-Fi that has joined no network, or a bridge with
   // nothing attached stays administratively up, often keeping its address.
-  EXPECT_FALSE(game::IsLinkUp(IFF_UP | IFF_BROADCAST | IFF_MULTICAST));
-  EXPECT_FALSE(game::IsLinkUp(IFF_RUNNING));
-  EXPECT_TRUE(game::IsLinkUp(IFF_UP | IFF_RUNNING | IFF_BROADCAST));
-  EXPECT_TRUE(game::IsLinkUp(IFF_UP | IFF_RUNNING | IFF_LOOPBACK));
+  EXPECT_FALSE(engine::posix::IsLinkUp(IFF_UP | IFF_BROADCAST | IFF_MULTICAST));
+  EXPECT_FALSE(engine::posix::IsLinkUp(IFF_RUNNING));
+  EXPECT_TRUE(engine::posix::IsLinkUp(IFF_UP | IFF_RUNNING | IFF_BROADCAST));
+  EXPECT_TRUE(engine::posix::IsLinkUp(IFF_UP | IFF_RUNNING | IFF_LOOPBACK));
 }
 
 TEST(NetworkReachability, SystemInterfacesIncludeTheLoopback) {
   bool loopback = false;
-  for (const auto& i : game::SystemNetworkInterfaces()) loopback = loopback || i.loopback;
+  for (const auto& i : engine::posix::SystemNetworkInterfaces()) loopback = loopback || i.loopback;
   EXPECT_TRUE(loopback);
 }
 

@@ -10,26 +10,24 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSourceTable.h"
+#include "engine/platform/AudioBackend.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/AudioSourceTable.h"
 
 struct Mix_Chunk;
 
-namespace engine {
-
-class AudioDeviceError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace engine::platform::sdl {
 
 class SdlMixerBackend : public AudioBackend {
  public:
-  // Opens the sound device; throws AudioDeviceError with SDL's reason.
+  // Opens the sound device (starting SDL's audio first if need be: on the
+  // main thread then); throws AudioDeviceError with SDL's reason. A device
+  // that fails to open leaves SDL's audio subsystem to be stopped at exit:
+  // stopping it waits for SDL's device-watch thread.
   SdlMixerBackend();
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
@@ -37,12 +35,12 @@ class SdlMixerBackend : public AudioBackend {
 
   AudioSourceId AddSource(const std::string& label, float volume) override;
   void RemoveSource(AudioSourceId source) override;
-  void Play(AudioSourceId source, const AudioClip& clip, bool loop) override;
-  void PlayOneShot(AudioSourceId source, const AudioClip& clip, float volumeScale) override;
+  void Play(AudioSourceId source, const AudioClipData& clip, bool loop) override;
+  void PlayOneShot(AudioSourceId source, const AudioClipData& clip, float volumeScale) override;
   void Stop(AudioSourceId source) override;
   void SetVolume(AudioSourceId source, float volume) override;
   bool IsPlaying(AudioSourceId source) const override;
-  void Prepare(const AudioClip& clip) override;
+  void Prepare(const AudioClipData& clip) override;
   void Update() override;
 
   // The mixer volume (0..1) of the source's own sound, for tests; 0 when silent.
@@ -64,7 +62,7 @@ class SdlMixerBackend : public AudioBackend {
     std::uint64_t serial = 0;
     float scale = 1;
     bool loop = false;
-    AudioClip waitingFor;
+    std::optional<AudioClipData> waitingFor;
   };
   struct Source {
     std::string label;
@@ -73,8 +71,8 @@ class SdlMixerBackend : public AudioBackend {
     std::vector<Voice> oneShots;
   };
 
-  std::shared_ptr<Decoded> Decode(const AudioClip& clip);
-  Voice Start(const Source& source, const AudioClip& clip, float scale, bool loop);
+  std::shared_ptr<Decoded> Decode(const AudioClipData& clip);
+  Voice Start(const Source& source, const AudioClipData& clip, float scale, bool loop);
   void StartWaiting(const Source& source, Voice& voice);
   bool Alive(const Voice& voice) const;
   void Halt(Voice& voice);
@@ -86,4 +84,4 @@ class SdlMixerBackend : public AudioBackend {
   std::uint64_t nextSerial_ = 1;
 };
 
-}  // namespace engine
+}  // namespace engine::platform::sdl
