@@ -5,13 +5,6 @@
 #include "game/services/PersistentSingleton.h"
 
 namespace game {
-namespace {
-
-const bool registered =
-    engine::RegisterComponent<AlertManager>("AlertManager", [](auto& t) { t.Field("Popup", &AlertManager::Popup); });
-
-}  // namespace
-
 AlertManager* AlertManager::Instance() { return PersistentSingleton<AlertManager>::Get(); }
 
 Popup* AlertManager::LivePopup(const std::string& user) {
@@ -24,5 +17,9 @@ Popup* AlertManager::LivePopup(const std::string& user) {
 }
 
 void AlertManager::Awake() { PersistentSingleton<AlertManager>::Claim(*this); }
+
+void RegisterAlertManagerTypes() {
+  engine::RegisterComponent<AlertManager>("AlertManager", [](auto& t) { t.Field("Popup", &AlertManager::Popup); });
+}
 
 }  // namespace game

@@ -34,10 +34,13 @@ class TestCounter : public engine::Component {
   }
 };
 
-const bool registered = engine::RegisterComponent<TestCounter>("TestCounter", [](auto& t) {
-  t.Field("label", &TestCounter::label);
-  t.Method("Increment", &TestCounter::Increment);
-});
+const bool registered = [] {
+  engine::RegisterComponent<TestCounter>("TestCounter", [](auto& t) {
+    t.Field("label", &TestCounter::label);
+    t.Method("Increment", &TestCounter::Increment);
+  });
+  return true;
+}();
 
 const char* kScene = R"({ "objects": [
   { "name": "Canvas", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
