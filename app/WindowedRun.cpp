@@ -6,10 +6,10 @@
 #include "engine/assets/AddressableAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/canvas/Screen.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Dialogs.h"
+#include "engine/runtime/Engine.h"
 #include "engine/uirender/RenderSystem.h"
 
 namespace app {

@@ -7,6 +7,8 @@
 #include "Runs.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Storage.h"
+#include "engine/runtime/EngineTypes.h"
+#include "game/GameTypes.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     std::cout << app::Usage();
     return 0;
   }
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
   const int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);

@@ -179,18 +179,18 @@ void FieldTraits<AnimationStateList>::Read(AnimationStateList& out, const nlohma
   ctx.field = outer;
 }
 
-static const bool registered = [] {
+void RegisterAnimationStateTypes() {
   RegisterRecord<AnimationEvent>("AnimationEvent", [](auto& t) {
     t.Field("time", &AnimationEvent::time);
     t.Field("calls", &AnimationEvent::calls);
   });
-  return RegisterRecord<AnimationState>("AnimationState", [](auto& t) {
+  RegisterRecord<AnimationState>("AnimationState", [](auto& t) {
     t.Field("name", &AnimationState::name);
     t.Field("length", &AnimationState::length);
     t.Field("loop", &AnimationState::loop);
     t.Field("tracks", &AnimationState::tracks);
     t.Field("events", &AnimationState::events);
   });
-}();
+}
 
 }  // namespace engine

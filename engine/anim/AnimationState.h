@@ -84,4 +84,7 @@ struct FieldTraits<AnimationStateList> {
   static void Remap(AnimationStateList& states, const Remapper& r) { FieldTraits<std::vector<AnimationState>>::Remap(states.list, r); }
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterAnimationStateTypes();
+
 }  // namespace engine

@@ -16,7 +16,7 @@ void Animator::Play(const std::string& stateName) {
     log::Error("Animator on " + gameObject().Path() + ": no state \"" + stateName + "\"");
     return;
   }
-  if (!isActiveAndEnabled()) {
+  if (!IsActiveAndEnabled()) {
     pending_ = stateName;
     return;
   }
@@ -69,7 +69,7 @@ void Animator::Advance(double deltaTime) {
       time_ = state.events[nextEvent_].time;
       ApplyPose();
       state.events[nextEvent_++].calls.Invoke();
-      if (plays_ != play || !isActiveAndEnabled()) return;
+      if (plays_ != play || !IsActiveAndEnabled()) return;
     }
     time_ = reach;
     ApplyPose();
@@ -90,10 +90,12 @@ void Animator::ApplyPose() {
     if (GameObject* target = targets_[i].get()) state.tracks[i].Apply(*target, state.tracks[i].Sample(static_cast<float>(time_)));
 }
 
-static const bool registered = RegisterComponent<Animator>("Animator", [](ComponentType<Animator>& t) {
-  t.Field("states", &Animator::states);
-  t.Field("defaultState", &Animator::defaultState);
-  t.Method("Play", &Animator::Play);
-});
+void RegisterAnimatorTypes() {
+  RegisterComponent<Animator>("Animator", [](ComponentType<Animator>& t) {
+    t.Field("states", &Animator::states);
+    t.Field("defaultState", &Animator::defaultState);
+    t.Method("Play", &Animator::Play);
+  });
+}
 
 }  // namespace engine

@@ -63,4 +63,7 @@ class Animator : public Component {
   std::string pending_;      // asked for while inactive
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterAnimatorTypes();
+
 }  // namespace engine

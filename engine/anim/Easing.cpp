@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/Registration.h"
 
 namespace engine {
 
@@ -18,10 +18,12 @@ float Ease(Easing easing, float u) {
   return u;
 }
 
-static const bool registered = RegisterEnum<Easing>("Easing", {{"linear", Easing::Linear},
-                                                             {"easeIn", Easing::EaseIn},
-                                                             {"easeOut", Easing::EaseOut},
-                                                             {"easeInOut", Easing::EaseInOut},
-                                                             {"constant", Easing::Constant}});
+void RegisterEasingTypes() {
+  RegisterEnum<Easing>("Easing", {{"linear", Easing::Linear},
+                                                               {"easeIn", Easing::EaseIn},
+                                                               {"easeOut", Easing::EaseOut},
+                                                               {"easeInOut", Easing::EaseInOut},
+                                                               {"constant", Easing::Constant}});
+}
 
 }  // namespace engine

@@ -12,4 +12,7 @@ enum class Easing { Linear, EaseIn, EaseOut, EaseInOut, Constant };
 // constant 0 until the next key (a step).
 float Ease(Easing easing, float u);
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterEasingTypes();
+
 }  // namespace engine

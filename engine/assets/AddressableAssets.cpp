@@ -6,6 +6,7 @@
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ std::string Join(const std::vector<std::string>& items) {
 
 }  // namespace
 
-AddressableAssets::AddressableAssets(Engine& engine)
+AddressableAssets::AddressableAssets(SystemHost& engine)
     : catalog_(AssetCatalog::Read(engine.ContentFolder() / "Addressables")),
       resources_(engine.ContentFolder() / "Resources"),
       shared_(std::make_shared<Shared>()) {
@@ -51,7 +52,7 @@ AddressableAssets::~AddressableAssets() {
 }
 
 AddressableAssets* AddressableAssets::Current() {
-  Engine* engine = Engine::Current();
+  SystemHost* engine = SystemHost::Current();
   return engine ? engine->GetSystem<AddressableAssets>() : nullptr;
 }
 

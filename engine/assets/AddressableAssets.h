@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/core/Engine.h"
+#include "engine/core/System.h"
 
 namespace engine {
 
@@ -47,11 +47,11 @@ struct AssetHandle {
   bool operator==(const AssetHandle&) const = default;
 };
 
-class AddressableAssets : public EngineSystem {
+class AddressableAssets : public System {
  public:
   // Reads the catalog in the engine's content folder (Addressables/); the
   // files are under its Resources/.
-  explicit AddressableAssets(Engine& engine);
+  explicit AddressableAssets(SystemHost& engine);
   ~AddressableAssets() override;
   AddressableAssets(const AddressableAssets&) = delete;
   AddressableAssets& operator=(const AddressableAssets&) = delete;
@@ -109,7 +109,6 @@ class AddressableAssets : public EngineSystem {
   void BeginLoad(const Key& key);
   void Finish(const Key& key, std::shared_ptr<const void> asset, const std::string& error);
   void Complete(std::uint64_t handle, const std::shared_ptr<const void>& asset, const std::string& error);
-  void PostCompletion(std::uint64_t handle, std::shared_ptr<const void> asset, std::string error);
   void Drop(const Key& key);
   std::shared_ptr<const void> Held(AssetHandle handle, std::type_index type) const;
 

@@ -44,4 +44,10 @@ class AssetLoaders {
   static void Add(std::type_index type, AssetLoader loader);
 };
 
+// Registers a built-in loader; called once by RegisterEngineTypes().
+void RegisterSpriteAssetTypes();
+
+// Registers a built-in loader; called once by RegisterEngineTypes().
+void RegisterTemplateAssetTypes();
+
 }  // namespace engine

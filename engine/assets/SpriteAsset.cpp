@@ -28,10 +28,11 @@ void CheckPicture(const std::filesystem::path& file, const std::string& resource
 
 }  // namespace
 
-static const bool registered =
-    AssetLoaders::Register<SpriteRef>("sprite", {".svg", ".png"}, [](const std::filesystem::path& file, const std::string& resourcePath) {
-      CheckPicture(file, resourcePath);
-      return SpriteRef{resourcePath};
-    });
+void RegisterSpriteAssetTypes() {
+  AssetLoaders::Register<SpriteRef>("sprite", {".svg", ".png"}, [](const std::filesystem::path& file, const std::string& resourcePath) {
+    CheckPicture(file, resourcePath);
+    return SpriteRef{resourcePath};
+  });
+}
 
 }  // namespace engine

@@ -6,12 +6,13 @@
 
 namespace engine {
 
-static const bool registered =
-    AssetLoaders::Register<Template>("template", {".json"}, [](const std::filesystem::path& file, const std::string& resourcePath) {
-      Template t;
-      t.path = resourcePath;
-      t.root = SceneData::ParseTemplate(SceneData::ReadFile(file, resourcePath), resourcePath);
-      return t;
-    });
+void RegisterTemplateAssetTypes() {
+  AssetLoaders::Register<Template>("template", {".json"}, [](const std::filesystem::path& file, const std::string& resourcePath) {
+    Template t;
+    t.path = resourcePath;
+    t.root = SceneData::ParseTemplate(SceneData::ReadFile(file, resourcePath), resourcePath);
+    return t;
+  });
+}
 
 }  // namespace engine

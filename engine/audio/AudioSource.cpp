@@ -26,7 +26,7 @@ void AudioSource::Stop() {
   if (backend_) backend_->Stop(id_);
 }
 
-bool AudioSource::isPlaying() const { return backend_ && backend_->IsPlaying(id_); }
+bool AudioSource::IsPlaying() const { return backend_ && backend_->IsPlaying(id_); }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
   if (!CanPlay("PlayOneShot")) return;
@@ -64,13 +64,13 @@ AudioBackend* AudioSource::Backend() {
 }
 
 bool AudioSource::CanPlay(const char* what) {
-  if (isActiveAndEnabled()) return true;
+  if (IsActiveAndEnabled()) return true;
   log::Warning(std::string("AudioSource on ") + gameObject().Path() + ": " + what + " while inactive or disabled is ignored");
   return false;
 }
 
-bool RegisterAudioSource() {
-  return RegisterComponent<AudioSource>("AudioSource", [](ComponentType<AudioSource>& t) {
+void RegisterAudioSourceTypes() {
+  RegisterComponent<AudioSource>("AudioSource", [](ComponentType<AudioSource>& t) {
     t.Field("clip", &AudioSource::clip);
     t.Field("volume", &AudioSource::volume_);
     t.Field("loop", &AudioSource::loop);
@@ -79,8 +79,6 @@ bool RegisterAudioSource() {
     t.Method("Stop", &AudioSource::Stop);
   });
 }
-
-static const bool registered = RegisterAudioSource();
 
 }  // namespace engine
 

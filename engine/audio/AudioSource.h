@@ -34,7 +34,7 @@ class AudioSource : public Component {
   void Play();
   // Stops the clip and the one-shots.
   void Stop();
-  bool isPlaying() const;
+  bool IsPlaying() const;
   // Plays `oneShot` once at volume() × volumeScale over what is playing.
   void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
 
@@ -45,7 +45,7 @@ class AudioSource : public Component {
   void OnDestroy() override;
 
  private:
-  friend bool RegisterAudioSource();
+  friend void RegisterAudioSourceTypes();
 
   // The back end with this source registered; nullptr without an audio system.
   AudioBackend* Backend();
@@ -55,5 +55,8 @@ class AudioSource : public Component {
   AudioBackend* backend_ = nullptr;
   AudioSourceId id_ = 0;
 };
+
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterAudioSourceTypes();
 
 }  // namespace engine

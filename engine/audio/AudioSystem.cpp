@@ -3,6 +3,7 @@
 #include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/AudioDevice.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem* AudioSystem::Current() {
-  Engine* engine = Engine::Current();
+  SystemHost* engine = SystemHost::Current();
   return engine ? engine->GetSystem<AudioSystem>() : nullptr;
 }
 

@@ -12,14 +12,14 @@
 
 #include <memory>
 
+#include "engine/core/System.h"
 #include "engine/platform/AudioBackend.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
 
 class RecordingAudioBackend;
 
-class AudioSystem : public EngineSystem {
+class AudioSystem : public System {
  public:
   enum class Output { Automatic, Device, Recording };
 
@@ -36,7 +36,7 @@ class AudioSystem : public EngineSystem {
   // sound device has failed to open), else nullptr.
   RecordingAudioBackend* Recorder() const;
 
-  void BeginFrame(Engine&) override { backend_->Update(); }
+  void BeginFrame(SystemHost&) override { backend_->Update(); }
 
  private:
   std::unique_ptr<AudioBackend> backend_;

@@ -3,6 +3,10 @@
 // an empty list does nothing. Handlers may add or remove handlers while the
 // list is being invoked: removed ones are skipped, added ones wait for the
 // next invocation.
+//
+// Handlers belong to the list they were added to: a copy starts empty, and
+// assigning a copy leaves the target's handlers as they are; a move takes
+// them along.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +21,12 @@ template <class... Args>
 class Action {
  public:
   using Handler = std::function<void(Args...)>;
+
+  Action() = default;
+  Action(const Action&) {}
+  Action& operator=(const Action&) { return *this; }
+  Action(Action&&) = default;
+  Action& operator=(Action&&) = default;
 
   ListenerId Add(Handler handler) {
     ListenerId id = ++lastId_;

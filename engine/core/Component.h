@@ -36,7 +36,7 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // True between OnEnable and OnDisable.
-  bool isActiveAndEnabled() const { return live_; }
+  bool IsActiveAndEnabled() const { return live_; }
   bool IsAwake() const { return awake_; }
 
   // The registered type of this component (set when created by type).

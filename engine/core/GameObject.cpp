@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/Component.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/scene/Registry.h"
 
 namespace engine {
 

@@ -63,6 +63,7 @@ class GameObject : public Object {
   Component* AddComponent(const TypeInfo& type);
   Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
+  // Components queued for destruction are left out.
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
@@ -73,7 +74,7 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentPendingDestroy(c.get())) out.push_back(t);
     return out;
   }
   // Depth-first, this object first.
@@ -106,7 +107,7 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && world_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !ComponentPendingDestroy(c.get())) out.push_back(t);
     for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
   static bool ComponentPendingDestroy(const Component* c);

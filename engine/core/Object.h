@@ -3,6 +3,7 @@
 // references held elsewhere (Ref<T>) read as empty once it is destroyed.
 
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -21,7 +22,8 @@ class Object {
 };
 
 // A non-owning reference to a scene object or component that becomes empty
-// when its target is destroyed.
+// when its target is destroyed. It converts implicitly only where T* does
+// (to a base); RefCast does the checked downcast.
 template <class T>
 class Ref {
  public:
@@ -31,7 +33,8 @@ class Ref {
     if (target) token_ = static_cast<const Object*>(target)->LifetimeToken();
   }
   template <class U>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return ptr_ && !token_.expired() ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
@@ -44,5 +47,11 @@ class Ref {
   T* ptr_ = nullptr;
   std::weak_ptr<const void> token_;
 };
+
+// The same target as a T, or an empty reference when it is gone or not a T.
+template <class T, class U>
+Ref<T> RefCast(const Ref<U>& ref) {
+  return Ref<T>(dynamic_cast<T*>(ref.get()));
+}
 
 }  // namespace engine

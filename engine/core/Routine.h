@@ -91,8 +91,6 @@ class Routine {
 
 namespace detail {
 struct RoutineState;
-// The routine being stepped on this thread; awaiters register their wait on it.
-RoutineState* CurrentRoutine();
 void WaitSecondsOn(std::coroutine_handle<> h, float seconds);
 void WaitFramesOn(std::coroutine_handle<> h);
 void WaitUntilOn(std::coroutine_handle<> h, std::function<bool()> predicate);

@@ -25,8 +25,6 @@ void SetWait(std::coroutine_handle<> h, WaitKind kind) {
 }
 }  // namespace
 
-RoutineState* CurrentRoutine() { return tlCurrent; }
-
 void WaitSecondsOn(std::coroutine_handle<> h, float seconds) {
   SetWait(h, WaitKind::Seconds);
   tlCurrent->seconds = seconds;

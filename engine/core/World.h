@@ -42,6 +42,7 @@ class World {
   // Replaces, at the end of the current frame, every root that does not
   // survive scene loads by the given roots.
   void ScheduleSceneSwap(std::vector<std::unique_ptr<GameObject>> roots, std::function<void()> onSwapped = {});
+  bool SceneSwapPending() const { return sceneSwapPending_; }
 
   // --- frame phases, called by the engine in this order ---
   void BeginFrame(float deltaTime);

@@ -19,7 +19,7 @@ void InputSystem::InjectKey(std::string keyName) { queue_.push_back(Key{std::mov
 
 bool InputSystem::IsKeyName(const std::string& keyName) { return platform::IsKeyName(keyName); }
 
-void InputSystem::BeginFrame(Engine& engine) {
+void InputSystem::BeginFrame(SystemHost& engine) {
   while (auto event = events_->Poll()) Translate(*event, engine);
   // Handlers may inject more; those wait for the next frame.
   std::vector<Queued> items = std::move(queue_);
@@ -41,7 +41,7 @@ int InputSystem::PointerIdOfFinger(std::int64_t fingerId, bool release) {
   return static_cast<int>(slot) + 1;
 }
 
-void InputSystem::Translate(const platform::Event& event, Engine& engine) {
+void InputSystem::Translate(const platform::Event& event, SystemHost& engine) {
   using platform::PressPhase;
   auto action = [](PressPhase phase) {
     return phase == PressPhase::Down ? PointerAction::Down : phase == PressPhase::Up ? PointerAction::Up : PointerAction::Move;
@@ -60,7 +60,7 @@ void InputSystem::Translate(const platform::Event& event, Engine& engine) {
   }
 }
 
-void InputSystem::Dispatch(Engine& engine, const Queued& item) {
+void InputSystem::Dispatch(SystemHost& engine, const Queued& item) {
   if (auto* pointer = std::get_if<PointerInput>(&item)) {
     pointers_.Handle(engine.world(), *pointer, Screen::Fit());
     return;

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "engine/core/Action.h"
-#include "engine/core/Engine.h"
+#include "engine/core/System.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/platform/Events.h"
 
 namespace engine {
 
-class InputSystem : public EngineSystem {
+class InputSystem : public System {
  public:
   // Reads the events of the system's window.
   InputSystem();
@@ -30,7 +30,7 @@ class InputSystem : public EngineSystem {
   explicit InputSystem(std::unique_ptr<platform::EventSource> events);
   ~InputSystem() override;
 
-  void BeginFrame(Engine& engine) override;
+  void BeginFrame(SystemHost& engine) override;
 
   // Queued like the window's events and handled at the next BeginFrame.
   void Inject(PointerInput input);
@@ -49,9 +49,9 @@ class InputSystem : public EngineSystem {
   };
   using Queued = std::variant<PointerInput, Key>;
 
-  void Translate(const platform::Event& event, Engine& engine);
+  void Translate(const platform::Event& event, SystemHost& engine);
   int PointerIdOfFinger(std::int64_t finger, bool release);
-  void Dispatch(Engine& engine, const Queued& item);
+  void Dispatch(SystemHost& engine, const Queued& item);
 
   std::unique_ptr<platform::EventSource> events_;
   std::vector<Queued> queue_;

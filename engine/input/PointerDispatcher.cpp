@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/input/UIRaycast.h"
-#include "engine/scene/Registry.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -83,7 +83,7 @@ void PointerDispatcher::Handle(World& world, const PointerInput& input, const Vi
                                  : nullptr;
       Deliver<IPointerUpHandler>(FindHandler<IPointerUpHandler>(p.hit.get()), "OnPointerUp",
                                  [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-      if (click && click->isActiveAndEnabled())
+      if (click && click->IsActiveAndEnabled())
         Deliver<IPointerClickHandler>(click.get(), "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
       p.hit = p.pressed = nullptr;
       break;

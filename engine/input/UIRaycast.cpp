@@ -10,7 +10,7 @@ namespace {
 bool CoveredAt(const GameObject& object, Vec2 canvasPoint) {
   for (auto& c : object.components()) {
     auto* target = dynamic_cast<const IRaycastTarget*>(c.get());
-    if (target && c->isActiveAndEnabled() && target->IsRaycastTarget(canvasPoint)) return true;
+    if (target && c->IsActiveAndEnabled() && target->IsRaycastTarget(canvasPoint)) return true;
   }
   return false;
 }

@@ -20,7 +20,7 @@ Component* FindHandler(GameObject* object) {
   if (!object || !object->activeInHierarchy()) return nullptr;
   for (GameObject* o = object; o; o = o->parent())
     for (auto& c : o->components())
-      if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return c.get();
+      if (c->IsActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return c.get();
   return nullptr;
 }
 

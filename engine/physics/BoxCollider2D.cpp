@@ -27,9 +27,11 @@ bool BoxCollider2D::OverlapPoint(Vec2 canvasPoint) const {
   return std::abs(d.x) <= std::abs(box.half.x) && std::abs(d.y) <= std::abs(box.half.y);
 }
 
-static const bool registered = RegisterComponent<BoxCollider2D>("BoxCollider2D", [](ComponentType<BoxCollider2D>& t) {
-  t.Field("size", &BoxCollider2D::size);
-  t.Field("offset", &BoxCollider2D::offset);
-});
+void RegisterBoxCollider2DTypes() {
+  RegisterComponent<BoxCollider2D>("BoxCollider2D", [](ComponentType<BoxCollider2D>& t) {
+    t.Field("size", &BoxCollider2D::size);
+    t.Field("offset", &BoxCollider2D::offset);
+  });
+}
 
 }  // namespace engine

@@ -18,4 +18,7 @@ class BoxCollider2D : public Component {
   bool OverlapPoint(Vec2 canvasPoint) const;
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterBoxCollider2DTypes();
+
 }  // namespace engine

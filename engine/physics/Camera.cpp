@@ -9,6 +9,8 @@ Vec2 Camera::ScreenToCanvas(Vec2 screenPoint) const { return Screen::ToCanvas(sc
 
 Vec2 Camera::CanvasToScreen(Vec2 canvasPoint) const { return Screen::FromCanvas(canvasPoint); }
 
-static const bool registered = RegisterComponent<Camera>("Camera", [](ComponentType<Camera>&) {});
+void RegisterCameraTypes() {
+  RegisterComponent<Camera>("Camera", [](ComponentType<Camera>&) {});
+}
 
 }  // namespace engine

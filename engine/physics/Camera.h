@@ -15,4 +15,7 @@ class Camera : public Component {
   Vec2 CanvasToScreen(Vec2 canvasPoint) const;
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterCameraTypes();
+
 }  // namespace engine

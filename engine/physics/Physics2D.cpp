@@ -17,7 +17,7 @@ std::vector<ColliderHit> Physics2D::OverlapPointAll(Vec2 canvasPoint, LayerMask 
     GameObject* object = *it;
     if (!mask.Contains(object->layer)) continue;
     for (auto* collider : object->GetComponents<BoxCollider2D>())
-      if (collider->isActiveAndEnabled() && collider->OverlapPoint(canvasPoint)) hits.push_back({collider, object});
+      if (collider->IsActiveAndEnabled() && collider->OverlapPoint(canvasPoint)) hits.push_back({collider, object});
   }
   return hits;
 }

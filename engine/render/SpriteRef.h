@@ -1,8 +1,7 @@
 #pragma once
 // A picture named by its resource path without extension
 // ("Sprites/Others/room1" is content/Resources/Sprites/Others/room1.svg or
-// .png). In scene data it is that string; loading a scene notes it as an
-// asset so that a preloader can warm it.
+// .png). In scene data it is that string.
 
 #include <string>
 
@@ -26,7 +25,6 @@ struct FieldTraits<SpriteRef> : NoRemap {
     }
     if (!j.is_string()) ctx.Fail("expected a sprite resource path string, got " + detail::JsonKind(j));
     out.path = j.get<std::string>();
-    if (!out.path.empty()) ctx.NoteAsset(out.path);
   }
 };
 

@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/Registration.h"
 
 namespace engine {
 

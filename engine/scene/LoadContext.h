@@ -1,18 +1,15 @@
 #pragma once
 // State shared while one scene or template file is read: where we are (for
-// error messages), the references to resolve once every object exists, and
-// the asset names met on the way.
+// error messages) and the references to resolve once every object exists.
 
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class GameObject;
-class Object;
 
 // A scene file that cannot be loaded. The message names the file, the object
 // path and the field.
@@ -42,9 +39,6 @@ class LoadContext {
   GameObject* ResolveObject(const std::string& path);
   void SetTopLevel(std::vector<GameObject*> tops) { tops_ = std::move(tops); }
 
-  void NoteAsset(std::string address) { assets_.push_back(std::move(address)); }
-  const std::vector<std::string>& Assets() const { return assets_; }
-
  private:
   struct Fixup {
     std::string objectPath;
@@ -54,20 +48,6 @@ class LoadContext {
   std::string file_;
   std::vector<Fixup> deferred_;
   std::vector<GameObject*> tops_;
-  std::vector<std::string> assets_;
-};
-
-// Maps objects of an original tree to their copies while instantiating.
-class Remapper {
- public:
-  void Add(const Object* original, Object* copy) { map_[original] = copy; }
-  Object* Find(const Object* original) const {
-    auto it = map_.find(original);
-    return it == map_.end() ? nullptr : it->second;
-  }
-
- private:
-  std::unordered_map<const Object*, Object*> map_;
 };
 
 }  // namespace engine

@@ -5,14 +5,9 @@
 namespace engine {
 namespace {
 
-const TypeInfo* ComponentTypeOn(const GameObject& object, const std::string& typeName, Component** found) {
-  const TypeInfo* wanted = Registry::Instance().Find(typeName);
-  if (!wanted) return nullptr;
+Component* ComponentOfType(const GameObject& object, const TypeInfo& type) {
   for (auto& c : object.components())
-    if (c->Type() && c->Type()->IsA(*wanted)) {
-      *found = c.get();
-      return c->Type();
-    }
+    if (c->Type() && c->Type()->IsA(type)) return c.get();
   return nullptr;
 }
 
@@ -21,29 +16,27 @@ std::string Describe(const PersistentCall& call) { return call.component + "." +
 }  // namespace
 
 void PersistentCall::Invoke(const CallArgument* dynamic) const {
+  if (!type || !operation) {
+    log::Error("persistent call " + Describe(*this) + ": not read from scene data");
+    return;
+  }
   GameObject* object = target.get();
   if (!object) {
     log::Error("persistent call " + Describe(*this) + ": target object is gone");
     return;
   }
-  Component* component = nullptr;
-  const TypeInfo* type = ComponentTypeOn(*object, this->component, &component);
-  if (!type) {
+  Component* component = ComponentOfType(*object, *type);
+  if (!component) {
     log::Error("persistent call " + Describe(*this) + ": " + object->Path() + " has no " + this->component);
     return;
   }
-  const MethodInfo* m = type->FindMethod(method);
-  if (!m) {
-    log::Error("persistent call " + Describe(*this) + ": no such operation");
-    return;
-  }
   const CallArgument& arg = hasArgument || !dynamic ? argument : *dynamic;
-  if (m->argument != CallArgument::Kind::None && arg.kind != m->argument) {
-    log::Error("persistent call " + Describe(*this) + ": wants a " + KindName(m->argument) + " argument");
+  if (operation->argument != CallArgument::Kind::None && arg.kind != operation->argument) {
+    log::Error("persistent call " + Describe(*this) + ": wants a " + KindName(operation->argument) + " argument");
     return;
   }
   try {
-    m->call(*component, arg);
+    operation->call(*component, arg);
   } catch (const std::exception& e) {
     log::Error("persistent call " + Describe(*this) + " failed: " + e.what());
   }
@@ -100,6 +93,8 @@ void ReadPersistentCalls(PersistentCalls& out, const nlohmann::json& j, LoadCont
     if (!type) ctx.Fail("unknown component type \"" + call.component + "\"");
     const MethodInfo* method = type->FindMethod(call.method);
     if (!method) ctx.Fail(call.component + " has no operation \"" + call.method + "\"");
+    call.type = type;
+    call.operation = method;
     if (item.contains("arg")) {
       call.hasArgument = true;
       call.argument = ReadArgument(item["arg"], ctx, method->argument);
@@ -112,9 +107,7 @@ void ReadPersistentCalls(PersistentCalls& out, const nlohmann::json& j, LoadCont
     ctx.Defer([slot, targetPath, argPath, type](LoadContext& c) {
       GameObject* target = c.ResolveObject(targetPath);
       if (!target) c.Fail("a call needs a target");
-      bool has = false;
-      for (auto& comp : target->components()) has |= comp->Type() && comp->Type()->IsA(*type);
-      if (!has) c.Fail("call target \"" + targetPath + "\" has no " + type->name);
+      if (!ComponentOfType(*target, *type)) c.Fail("call target \"" + targetPath + "\" has no " + type->name);
       slot->target = target;
       if (!argPath.empty()) slot->argument.objectValue = c.ResolveObject(argPath);
     });

@@ -11,21 +11,24 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/CallArgument.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/CallArgument.h"
 #include "engine/scene/FieldTraits.h"
 
 namespace engine {
 
 struct PersistentCall {
   Ref<GameObject> target;
+  // Resolved when the call is read; the names stay for messages.
+  const TypeInfo* type = nullptr;
+  const MethodInfo* operation = nullptr;
   std::string component;
   std::string method;
   bool hasArgument = false;
   CallArgument argument;
 
-  // Logs an error and does nothing when the target, its component or the
-  // operation is gone.
+  // Calls the operation on the target's first component of the type. Logs
+  // an error and does nothing when the target or its component is gone.
   void Invoke(const CallArgument* dynamic = nullptr) const;
 };
 
@@ -77,12 +80,8 @@ struct FieldTraits<Signal<Args...>> {
   static void Read(Signal<Args...>& out, const nlohmann::json& j, LoadContext& ctx) {
     detail::ReadPersistentCalls(out.persistent, j, ctx);
   }
-  // A copy keeps the calls from data but not the listeners code added to the
-  // original: they were meant for the original.
-  static void Remap(Signal<Args...>& s, const Remapper& r) {
-    detail::RemapPersistentCalls(s.persistent, r);
-    s.listeners.Clear();
-  }
+  // A copy keeps the calls from data; its listeners start empty (Action).
+  static void Remap(Signal<Args...>& s, const Remapper& r) { detail::RemapPersistentCalls(s.persistent, r); }
 };
 
 }  // namespace engine

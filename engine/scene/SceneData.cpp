@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/LoadContext.h"
-#include "engine/scene/Registry.h"
 
 namespace engine {
 namespace {
@@ -134,7 +133,6 @@ ParsedScene SceneData::ParseScene(const nlohmann::json& data, const std::string&
   }
   ctx.SetTopLevel(tops);
   ctx.RunDeferred();
-  scene.assets = ctx.Assets();
   return scene;
 }
 

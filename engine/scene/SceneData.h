@@ -26,7 +26,6 @@ namespace engine {
 
 struct ParsedScene {
   std::vector<std::unique_ptr<GameObject>> roots;
-  std::vector<std::string> assets;  // asset names met in the file
 };
 
 class SceneData {

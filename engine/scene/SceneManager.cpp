@@ -1,5 +1,8 @@
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
@@ -7,9 +10,15 @@
 #include "engine/scene/LoadContext.h"
 
 namespace engine {
+namespace {
+SceneManager* gCurrent = nullptr;
+}
 
 SceneManager::SceneManager(World& world, std::filesystem::path scenesFolder)
-    : world_(world), folder_(std::move(scenesFolder)) {}
+    : world_(world), folder_(std::move(scenesFolder)) {
+  if (gCurrent) throw std::logic_error("only one SceneManager may exist at a time");
+  gCurrent = this;
+}
 
 SceneManager::~SceneManager() {
   // A load still on the worker builds objects of this world's kind: let it end first.
@@ -18,6 +27,14 @@ SceneManager::~SceneManager() {
       BackgroundWorker::Shared().Drain();
       break;
     }
+  gCurrent = nullptr;
+}
+
+SceneManager* SceneManager::Current() { return gCurrent; }
+
+SceneManager& Scenes() {
+  if (!gCurrent) throw std::logic_error("no scene manager is running");
+  return *gCurrent;
 }
 
 std::filesystem::path SceneManager::PathOf(const std::string& name) const { return folder_ / (name + ".json"); }
@@ -28,8 +45,17 @@ bool SceneManager::Exists(const std::string& name) const {
          std::filesystem::is_regular_file(PathOf(name), ec) && ResolvesInside(folder_, PathOf(name));
 }
 
+bool SceneManager::AcceptRequest(const std::string& name) {
+  auto async = lastAsync_.lock();
+  bool asyncPending = async && !async->swapScheduled_ && lastAsyncFrame_ == world_.Clock().frameCount;
+  if (!world_.SceneSwapPending() && !asyncPending) return true;
+  log::Error("scene load of \"" + name + "\" refused: another scene load of this frame is pending");
+  return false;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
   if (!Exists(name)) throw SceneDataError("scene \"" + name + "\" has no file " + PathOf(name).string());
+  if (!AcceptRequest(name)) return;
   ParsedScene scene = SceneData::ParseScene(SceneData::ReadFile(PathOf(name), name + ".json"), name + ".json");
   world_.ScheduleSceneSwap(std::move(scene.roots), [this, name] { active_ = name; });
 }
@@ -38,18 +64,25 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
   if (!Exists(name)) throw SceneDataError("scene \"" + name + "\" has no file " + PathOf(name).string());
   auto op = std::make_shared<AsyncSceneLoad>();
   op->name_ = name;
+  if (!AcceptRequest(name)) {
+    op->error_ = "refused: another scene load of this frame is pending";
+    op->failed_ = true;
+    op->built_ = true;
+    op->swapScheduled_ = true;
+    op->done_ = true;
+    return op;
+  }
+  lastAsync_ = op;
+  lastAsyncFrame_ = world_.Clock().frameCount;
   std::filesystem::path path = PathOf(name);
-  Preloader preloader = preloader_;
   // On the shared worker, like every other background load, so a lockstep
   // run waits for it with the rest.
-  BackgroundWorker::Shared().Run([raw = op, path, name, preloader] {
+  BackgroundWorker::Shared().Run([raw = op, path, name] {
     try {
       auto json = SceneData::ReadFile(path, name + ".json");
       raw->progress_ = 0.3f;
       raw->scene_ = SceneData::ParseScene(json, name + ".json");
       raw->progress_ = 0.6f;
-      if (preloader)
-        preloader(raw->scene_.assets, [raw](float p) { raw->progress_ = 0.6f + 0.3f * std::min(1.f, std::max(0.f, p)); });
       // Built before 0.9 is shown, so 0.9 always means "ready to activate".
       raw->built_ = true;
       raw->progress_ = 0.9f;
@@ -72,7 +105,8 @@ void SceneManager::Update() {
       op->done_ = true;
       continue;
     }
-    if (!op->allowSceneActivation) continue;
+    // A swap already pending (a load requested during the last swap) goes first.
+    if (!op->allowSceneActivation || world_.SceneSwapPending()) continue;
     op->swapScheduled_ = true;
     std::shared_ptr<AsyncSceneLoad> keep = op;
     world_.ScheduleSceneSwap(std::move(op->scene_.roots), [this, keep] {

@@ -1,13 +1,16 @@
 #pragma once
 // Scenes by name: "Name" is the file <scenes folder>/Name.json.
 // LoadScene reads the file at once and swaps scenes at the end of the frame;
-// LoadSceneAsync reads and builds the scene on a worker thread with real
+// LoadSceneAsync reads and builds the scene on the shared background worker with real
 // progress, holds at 0.9 until activation is allowed, then swaps at the end
 // of a frame and reports 1.
+//
+// One load per frame: a second request in the frame of another that is still
+// pending is refused with a logged error, and the first one completes.
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +23,10 @@ class World;
 
 class AsyncSceneLoad {
  public:
-  float progress() const { return progress_.load(); }
-  bool isDone() const { return done_.load(); }
-  bool failed() const { return failed_.load(); }
-  const std::string& sceneName() const { return name_; }
+  float Progress() const { return progress_.load(); }
+  bool IsDone() const { return done_.load(); }
+  bool Failed() const { return failed_.load(); }
+  const std::string& SceneName() const { return name_; }
   std::atomic<bool> allowSceneActivation{true};
 
  private:
@@ -40,13 +43,18 @@ class AsyncSceneLoad {
 
 class SceneManager {
  public:
-  using Preloader = std::function<void(const std::vector<std::string>& assets, const std::function<void(float)>& progress)>;
-
+  // Throws std::logic_error when another scene manager exists.
   SceneManager(World& world, std::filesystem::path scenesFolder);
   ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  static SceneManager* Current();
 
   // Throws SceneDataError when the scene has no file or cannot be read.
   void LoadScene(const std::string& name);
+  // Throws SceneDataError when the scene has no file; a refused load is
+  // returned failed and done.
   std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
 
   // Called once per frame by the engine: hands finished background loads
@@ -57,16 +65,20 @@ class SceneManager {
   std::filesystem::path PathOf(const std::string& name) const;
   bool Exists(const std::string& name) const;
 
-  // Optional: warms the asset caches with a scene's assets on the worker
-  // thread; reports its own progress from 0 to 1.
-  void SetPreloader(Preloader preloader) { preloader_ = std::move(preloader); }
-
  private:
+  // Logs and returns false when another load of this frame is still pending.
+  bool AcceptRequest(const std::string& name);
+
   World& world_;
   std::filesystem::path folder_;
   std::string active_;
-  Preloader preloader_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> loads_;
+  // The last accepted asynchronous request and its frame.
+  std::weak_ptr<AsyncSceneLoad> lastAsync_;
+  std::uint64_t lastAsyncFrame_ = 0;
 };
+
+// The running scene manager; throws std::logic_error when there is none.
+SceneManager& Scenes();
 
 }  // namespace engine

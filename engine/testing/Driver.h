@@ -29,8 +29,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/canvas/Screen.h"
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/runtime/Engine.h"
 #include "engine/uirender/RenderSystem.h"
 
 namespace engine::testing {

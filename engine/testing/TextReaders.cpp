@@ -8,18 +8,13 @@ namespace engine::testing {
 namespace {
 
 std::vector<TextReader>& Readers() {
-  static std::vector<TextReader> readers;
+  static std::vector<TextReader> readers{TextReaderOf<Text>(&Text::text)};
   return readers;
 }
 
 }  // namespace
 
-bool AddTextReader(TextReader reader) {
-  Readers().push_back(std::move(reader));
-  return true;
-}
-
-static const bool textLabels = RegisterTextReader<Text>(&Text::text);
+void AddTextReader(TextReader reader) { Readers().push_back(std::move(reader)); }
 
 std::optional<std::string> ReadText(const GameObject& object) {
   for (auto& c : object.components())

@@ -14,4 +14,7 @@ class Button : public Selectable, public IPointerClickHandler {
   void OnPointerClick(const PointerEventData& e) override;
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterButtonTypes();
+
 }  // namespace engine

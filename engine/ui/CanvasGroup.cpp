@@ -26,10 +26,12 @@ bool CanvasGroup::Interactable(const GameObject& object) {
   return true;
 }
 
-static const bool registered = RegisterComponent<CanvasGroup>("CanvasGroup", [](ComponentType<CanvasGroup>& t) {
-  t.Field("alpha", &CanvasGroup::alpha);
-  t.Field("interactable", &CanvasGroup::interactable);
-  t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-});
+void RegisterCanvasGroupTypes() {
+  RegisterComponent<CanvasGroup>("CanvasGroup", [](ComponentType<CanvasGroup>& t) {
+    t.Field("alpha", &CanvasGroup::alpha);
+    t.Field("interactable", &CanvasGroup::interactable);
+    t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+  });
+}
 
 }  // namespace engine

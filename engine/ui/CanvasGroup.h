@@ -20,4 +20,7 @@ class CanvasGroup : public Component {
   static bool Interactable(const GameObject& object);
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterCanvasGroupTypes();
+
 }  // namespace engine

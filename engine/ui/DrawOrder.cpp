@@ -31,8 +31,10 @@ std::vector<GameObject*> ObjectsInDrawOrder(const World& world) {
   return out;
 }
 
-static const bool registered = RegisterComponent<Canvas>("Canvas", [](ComponentType<Canvas>& t) {
-  t.Field("sortingOrder", &Canvas::sortingOrder);
-});
+void RegisterDrawOrderTypes() {
+  RegisterComponent<Canvas>("Canvas", [](ComponentType<Canvas>& t) {
+    t.Field("sortingOrder", &Canvas::sortingOrder);
+  });
+}
 
 }  // namespace engine

@@ -13,4 +13,7 @@ namespace engine {
 
 std::vector<GameObject*> ObjectsInDrawOrder(const World& world);
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterDrawOrderTypes();
+
 }  // namespace engine

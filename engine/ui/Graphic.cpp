@@ -8,9 +8,11 @@ bool Graphic::IsRaycastTarget(Vec2 canvasPoint) const {
   return raycastTarget && ComputeGeometry(gameObject()).Contains(canvasPoint);
 }
 
-static const bool registered = RegisterComponent<Graphic>("Graphic", [](ComponentType<Graphic>& t) {
-  t.Field("color", &Graphic::color);
-  t.Field("raycastTarget", &Graphic::raycastTarget);
-});
+void RegisterGraphicTypes() {
+  RegisterComponent<Graphic>("Graphic", [](ComponentType<Graphic>& t) {
+    t.Field("color", &Graphic::color);
+    t.Field("raycastTarget", &Graphic::raycastTarget);
+  });
+}
 
 }  // namespace engine

@@ -35,4 +35,7 @@ class Graphic : public Component, public IRaycastTarget {
   bool IsRaycastTarget(Vec2 canvasPoint) const override;
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterGraphicTypes();
+
 }  // namespace engine

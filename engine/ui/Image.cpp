@@ -23,15 +23,16 @@ void RawImage::Prepare(DrawContext& context, const CanvasGeometry& geometry) {
   if (!texture.empty()) context.PrepareSprite(texture.path, geometry);
 }
 
-static const bool registeredImage = RegisterComponent<Image>("Image", [](ComponentType<Image>& t) {
-  t.Base<Graphic>();
-  t.Field("sprite", &Image::sprite);
-  t.Field("preserveAspect", &Image::preserveAspect);
-});
-
-static const bool registeredRawImage = RegisterComponent<RawImage>("RawImage", [](ComponentType<RawImage>& t) {
-  t.Base<Graphic>();
-  t.Field("texture", &RawImage::texture);
-});
+void RegisterImageTypes() {
+  RegisterComponent<Image>("Image", [](ComponentType<Image>& t) {
+    t.Base<Graphic>();
+    t.Field("sprite", &Image::sprite);
+    t.Field("preserveAspect", &Image::preserveAspect);
+  });
+  RegisterComponent<RawImage>("RawImage", [](ComponentType<RawImage>& t) {
+    t.Base<Graphic>();
+    t.Field("texture", &RawImage::texture);
+  });
+}
 
 }  // namespace engine

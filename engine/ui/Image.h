@@ -25,4 +25,7 @@ class RawImage : public Graphic {
   void Prepare(DrawContext& context, const CanvasGeometry& geometry) override;
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterImageTypes();
+
 }  // namespace engine

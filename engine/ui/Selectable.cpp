@@ -6,7 +6,7 @@
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && CanvasGroup::Interactable(gameObject());
+  return interactable && IsActiveAndEnabled() && CanvasGroup::Interactable(gameObject());
 }
 
 Selectable::State Selectable::CurrentState() const {
@@ -55,21 +55,21 @@ void Selectable::ApplyState() {
   }
 }
 
-static const bool registeredColors = RegisterRecord<ColorBlock>("ColorBlock", [](auto& t) {
-  t.Field("normalColor", &ColorBlock::normalColor);
-  t.Field("highlightedColor", &ColorBlock::highlightedColor);
-  t.Field("pressedColor", &ColorBlock::pressedColor);
-  t.Field("disabledColor", &ColorBlock::disabledColor);
-});
-
-static const bool registeredTransition = RegisterEnum<SelectionTransition>(
-    "SelectionTransition", {{"None", SelectionTransition::None}, {"ColorTint", SelectionTransition::ColorTint}});
-
-static const bool registered = RegisterComponent<Selectable>("Selectable", [](ComponentType<Selectable>& t) {
-  t.Field("interactable", &Selectable::interactable);
-  t.Field("transition", &Selectable::transition);
-  t.Field("targetGraphic", &Selectable::targetGraphic);
-  t.Field("colors", &Selectable::colors);
-});
+void RegisterSelectableTypes() {
+  RegisterRecord<ColorBlock>("ColorBlock", [](auto& t) {
+    t.Field("normalColor", &ColorBlock::normalColor);
+    t.Field("highlightedColor", &ColorBlock::highlightedColor);
+    t.Field("pressedColor", &ColorBlock::pressedColor);
+    t.Field("disabledColor", &ColorBlock::disabledColor);
+  });
+  RegisterEnum<SelectionTransition>(
+      "SelectionTransition", {{"None", SelectionTransition::None}, {"ColorTint", SelectionTransition::ColorTint}});
+  RegisterComponent<Selectable>("Selectable", [](ComponentType<Selectable>& t) {
+    t.Field("interactable", &Selectable::interactable);
+    t.Field("transition", &Selectable::transition);
+    t.Field("targetGraphic", &Selectable::targetGraphic);
+    t.Field("colors", &Selectable::colors);
+  });
+}
 
 }  // namespace engine

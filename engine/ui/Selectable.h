@@ -54,4 +54,7 @@ class Selectable : public Component,
   bool hovered_ = false;
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterSelectableTypes();
+
 }  // namespace engine

@@ -80,23 +80,24 @@ void Slider::UpdateVisuals() {
   }
 }
 
-static const bool registeredDirection = RegisterEnum<SliderDirection>(
-    "SliderDirection", {{"LeftToRight", SliderDirection::LeftToRight},
-                        {"RightToLeft", SliderDirection::RightToLeft},
-                        {"BottomToTop", SliderDirection::BottomToTop},
-                        {"TopToBottom", SliderDirection::TopToBottom}});
-
-static const bool registered = RegisterComponent<Slider>("Slider", [](ComponentType<Slider>& t) {
-  t.Base<Selectable>();
-  t.Field("minValue", &Slider::minValue);
-  t.Field("maxValue", &Slider::maxValue);
-  t.Field("wholeNumbers", &Slider::wholeNumbers);
-  t.Field("value", &Slider::value);
-  t.Field("direction", &Slider::direction);
-  t.Field("fillRect", &Slider::fillRect);
-  t.Field("handleRect", &Slider::handleRect);
-  t.Field("onValueChanged", &Slider::onValueChanged);
-  t.Method("SetValue", &Slider::SetValue);
-});
+void RegisterSliderTypes() {
+  RegisterEnum<SliderDirection>(
+      "SliderDirection", {{"LeftToRight", SliderDirection::LeftToRight},
+                          {"RightToLeft", SliderDirection::RightToLeft},
+                          {"BottomToTop", SliderDirection::BottomToTop},
+                          {"TopToBottom", SliderDirection::TopToBottom}});
+  RegisterComponent<Slider>("Slider", [](ComponentType<Slider>& t) {
+    t.Base<Selectable>();
+    t.Field("minValue", &Slider::minValue);
+    t.Field("maxValue", &Slider::maxValue);
+    t.Field("wholeNumbers", &Slider::wholeNumbers);
+    t.Field("value", &Slider::value);
+    t.Field("direction", &Slider::direction);
+    t.Field("fillRect", &Slider::fillRect);
+    t.Field("handleRect", &Slider::handleRect);
+    t.Field("onValueChanged", &Slider::onValueChanged);
+    t.Method("SetValue", &Slider::SetValue);
+  });
+}
 
 }  // namespace engine

@@ -45,4 +45,7 @@ class Slider : public Selectable, public IDragHandler {
   void UpdateVisuals();
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterSliderTypes();
+
 }  // namespace engine

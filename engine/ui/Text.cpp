@@ -27,23 +27,24 @@ void Text::Draw(DrawContext& context, const CanvasGeometry& geometry, float alph
   }
 }
 
-static const bool registeredAnchor = RegisterEnum<TextAnchor>(
-    "TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
-                   {"UpperCenter", TextAnchor::UpperCenter},
-                   {"UpperRight", TextAnchor::UpperRight},
-                   {"MiddleLeft", TextAnchor::MiddleLeft},
-                   {"MiddleCenter", TextAnchor::MiddleCenter},
-                   {"MiddleRight", TextAnchor::MiddleRight},
-                   {"LowerLeft", TextAnchor::LowerLeft},
-                   {"LowerCenter", TextAnchor::LowerCenter},
-                   {"LowerRight", TextAnchor::LowerRight}});
-
-static const bool registered = RegisterComponent<Text>("Text", [](ComponentType<Text>& t) {
-  t.Base<Graphic>();
-  t.Field("text", &Text::text);
-  t.Field("fontSize", &Text::fontSize);
-  t.Field("alignment", &Text::alignment);
-  t.Field("lineSpacing", &Text::lineSpacing);
-});
+void RegisterTextTypes() {
+  RegisterEnum<TextAnchor>(
+      "TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                     {"UpperCenter", TextAnchor::UpperCenter},
+                     {"UpperRight", TextAnchor::UpperRight},
+                     {"MiddleLeft", TextAnchor::MiddleLeft},
+                     {"MiddleCenter", TextAnchor::MiddleCenter},
+                     {"MiddleRight", TextAnchor::MiddleRight},
+                     {"LowerLeft", TextAnchor::LowerLeft},
+                     {"LowerCenter", TextAnchor::LowerCenter},
+                     {"LowerRight", TextAnchor::LowerRight}});
+  RegisterComponent<Text>("Text", [](ComponentType<Text>& t) {
+    t.Base<Graphic>();
+    t.Field("text", &Text::text);
+    t.Field("fontSize", &Text::fontSize);
+    t.Field("alignment", &Text::alignment);
+    t.Field("lineSpacing", &Text::lineSpacing);
+  });
+}
 
 }  // namespace engine

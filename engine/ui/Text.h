@@ -21,4 +21,7 @@ class Text : public Graphic {
   void Draw(DrawContext& context, const CanvasGeometry& geometry, float alpha) override;
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterTextTypes();
+
 }  // namespace engine

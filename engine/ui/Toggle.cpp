@@ -43,7 +43,7 @@ void Toggle::OnPointerClick(const PointerEventData&) {
 void Toggle::Set(bool on, bool notify) {
   if (isOn == on) return;
   // Follows a change of `group` made while the toggle is enabled.
-  ToggleGroup* g = isActiveAndEnabled() ? Join(group.get()) : nullptr;
+  ToggleGroup* g = IsActiveAndEnabled() ? Join(group.get()) : nullptr;
   // The group keeps one of its toggles on unless it allows switching off.
   if (g && !on && !g->allowSwitchOff && !g->AnyOtherOn(*this)) return;
   isOn = on;
@@ -56,17 +56,18 @@ void Toggle::ShowCheckMark() {
   if (Graphic* mark = graphic.get()) mark->tint.a = isOn ? 1.f : 0.f;
 }
 
-static const bool registeredGroup = RegisterComponent<ToggleGroup>("ToggleGroup", [](ComponentType<ToggleGroup>& t) {
-  t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-});
-
-static const bool registered = RegisterComponent<Toggle>("Toggle", [](ComponentType<Toggle>& t) {
-  t.Base<Selectable>();
-  t.Field("isOn", &Toggle::isOn);
-  t.Field("group", &Toggle::group);
-  t.Field("graphic", &Toggle::graphic);
-  t.Field("onValueChanged", &Toggle::onValueChanged);
-  t.Method("SetIsOn", &Toggle::SetIsOn);
-});
+void RegisterToggleTypes() {
+  RegisterComponent<ToggleGroup>("ToggleGroup", [](ComponentType<ToggleGroup>& t) {
+    t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+  });
+  RegisterComponent<Toggle>("Toggle", [](ComponentType<Toggle>& t) {
+    t.Base<Selectable>();
+    t.Field("isOn", &Toggle::isOn);
+    t.Field("group", &Toggle::group);
+    t.Field("graphic", &Toggle::graphic);
+    t.Field("onValueChanged", &Toggle::onValueChanged);
+    t.Method("SetIsOn", &Toggle::SetIsOn);
+  });
+}
 
 }  // namespace engine

@@ -56,4 +56,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Ref<ToggleGroup> joined_;
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterToggleTypes();
+
 }  // namespace engine

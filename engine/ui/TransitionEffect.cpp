@@ -52,21 +52,21 @@ bool TransitionEffect::IsRaycastTarget(Vec2 canvasPoint) const {
   return effectFactor > 0 && Graphic::IsRaycastTarget(canvasPoint);
 }
 
-static const bool registeredLook =
-    RegisterEnum<TransitionLook>("TransitionLook", {{"Fade", TransitionLook::Fade}, {"Dissolve", TransitionLook::Dissolve}});
-
-static const bool registered = RegisterComponent<TransitionEffect>("TransitionEffect", [](ComponentType<TransitionEffect>& t) {
-  t.Base<Graphic>();
-  t.Field("look", &TransitionEffect::look);
-  t.Field("effectFactor", &TransitionEffect::effectFactor);
-  t.Field("duration", &TransitionEffect::duration);
-  t.Field("softness", &TransitionEffect::softness);
-  t.Field("onFinished", &TransitionEffect::onFinished);
-  t.Field("onShown", &TransitionEffect::onShown);
-  t.Field("onHidden", &TransitionEffect::onHidden);
-  t.Method("Show", &TransitionEffect::Show);
-  t.Method("Hide", &TransitionEffect::Hide);
-  t.Method("SetEffectFactor", &TransitionEffect::SetEffectFactor);
-});
+void RegisterTransitionEffectTypes() {
+  RegisterEnum<TransitionLook>("TransitionLook", {{"Fade", TransitionLook::Fade}, {"Dissolve", TransitionLook::Dissolve}});
+  RegisterComponent<TransitionEffect>("TransitionEffect", [](ComponentType<TransitionEffect>& t) {
+    t.Base<Graphic>();
+    t.Field("look", &TransitionEffect::look);
+    t.Field("effectFactor", &TransitionEffect::effectFactor);
+    t.Field("duration", &TransitionEffect::duration);
+    t.Field("softness", &TransitionEffect::softness);
+    t.Field("onFinished", &TransitionEffect::onFinished);
+    t.Field("onShown", &TransitionEffect::onShown);
+    t.Field("onHidden", &TransitionEffect::onHidden);
+    t.Method("Show", &TransitionEffect::Show);
+    t.Method("Hide", &TransitionEffect::Hide);
+    t.Method("SetEffectFactor", &TransitionEffect::SetEffectFactor);
+  });
+}
 
 }  // namespace engine

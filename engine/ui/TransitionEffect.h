@@ -45,4 +45,7 @@ class TransitionEffect : public Graphic {
   float elapsed_ = 0;
 };
 
+// Registers this file's types for scene data; called once by RegisterEngineTypes().
+void RegisterTransitionEffectTypes();
+
 }  // namespace engine

@@ -36,7 +36,7 @@ DrawList RenderSystem::Build(const World& world, const Viewport& viewport) {
     float alpha = -1;  // looked up for objects that draw something
     for (auto& component : object->components()) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
-      if (!graphic || !graphic->isActiveAndEnabled()) continue;
+      if (!graphic || !graphic->IsActiveAndEnabled()) continue;
       if (alpha < 0) alpha = CanvasGroup::EffectiveAlpha(*object);
       if (alpha > 0) graphic->Draw(context, ComputeGeometry(*object), alpha);
       else graphic->Prepare(context, ComputeGeometry(*object));
@@ -45,7 +45,7 @@ DrawList RenderSystem::Build(const World& world, const Viewport& viewport) {
   return list;
 }
 
-void RenderSystem::EndFrame(Engine& engine) {
+void RenderSystem::EndFrame(SystemHost& engine) {
   const platform::IntSize size = display_->OutputSize();
   viewport_ = FitCanvas(size.width, size.height);
   sprites_->SetDrawScale(viewport_.scale);

@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "engine/canvas/Viewport.h"
-#include "engine/core/Engine.h"
+#include "engine/core/System.h"
 #include "engine/platform/Bitmap.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
@@ -26,12 +26,12 @@ class TextCache;
 class FontLibrary;
 class DissolveMasks;
 
-class RenderSystem : public EngineSystem {
+class RenderSystem : public System {
  public:
   explicit RenderSystem(const platform::DisplayOptions& options = {});
   ~RenderSystem() override;
 
-  void EndFrame(Engine& engine) override;
+  void EndFrame(SystemHost& engine) override;
 
   Display& display() { return *display_; }
   SpriteCache& sprites() { return *sprites_; }

@@ -3,15 +3,13 @@
 #include "engine/scene/FieldTraits.h"
 
 namespace game {
-namespace {
+void RegisterEventActivityConditionTypes() {
+  engine::RegisterEnum<EventObjectState>("EventObjectState",
+                                         {{"Show", EventObjectState::Show}, {"Hide", EventObjectState::Hide}});
+  engine::RegisterRecord<EventActivityCondition>("EventActivityCondition", [](auto& t) {
+    t.Field("Condition", &EventActivityCondition::Condition);
+    t.Field("State", &EventActivityCondition::State);
+  });
+}
 
-const bool registered =
-    engine::RegisterEnum<EventObjectState>("EventObjectState",
-                                           {{"Show", EventObjectState::Show}, {"Hide", EventObjectState::Hide}}) &&
-    engine::RegisterRecord<EventActivityCondition>("EventActivityCondition", [](auto& t) {
-      t.Field("Condition", &EventActivityCondition::Condition);
-      t.Field("State", &EventActivityCondition::State);
-    });
-
-}  // namespace
 }  // namespace game

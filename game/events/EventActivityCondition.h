@@ -13,4 +13,7 @@ struct EventActivityCondition {
   EventObjectState State = EventObjectState::Show;
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterEventActivityConditionTypes();
+
 }  // namespace game

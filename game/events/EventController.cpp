@@ -18,11 +18,6 @@ engine::Ref<EventController>& LiveInstance() {
   return instance;
 }
 
-const bool registered = engine::RegisterComponent<EventController>("EventController", [](auto& t) {
-  t.Method("ExecEvent", &EventController::ExecEvent);
-  t.Method("CheckDetectEvent", &EventController::CheckDetectEvent);
-});
-
 }  // namespace
 
 EventController* EventController::Instance() { return LiveInstance().get(); }
@@ -82,6 +77,13 @@ void EventController::ExecEventData(const std::shared_ptr<EventData>& ed) {
   if (!ed || IsDone(ed->EventId)) return;
   const auto& execute = EventLinks::Current().ExecEvent;
   if (execute) execute(ed, [eventId = ed->EventId] { Done(eventId); });
+}
+
+void RegisterEventControllerTypes() {
+  engine::RegisterComponent<EventController>("EventController", [](auto& t) {
+    t.Method("ExecEvent", &EventController::ExecEvent);
+    t.Method("CheckDetectEvent", &EventController::CheckDetectEvent);
+  });
 }
 
 }  // namespace game

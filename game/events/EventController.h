@@ -30,10 +30,6 @@ namespace game {
 
 class EventController : public engine::Component {
  public:
-  EventController() = default;
-  // A copy (from a template) starts with empty callback lists.
-  EventController(const EventController& other) : Component(other) {}
-
   // The controller of the current scene; nullptr when none is live.
   static EventController* Instance();
 
@@ -86,5 +82,8 @@ class EventController : public engine::Component {
   // marked done when the execution finishes.
   static void ExecEventData(const std::shared_ptr<EventData>& ed);
 };
+
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterEventControllerTypes();
 
 }  // namespace game

@@ -3,23 +3,21 @@
 #include "engine/scene/FieldTraits.h"
 
 namespace game {
-namespace {
+void RegisterEventEnumsTypes() {
+  engine::RegisterEnum<EventType>("EventType", {{"Tap", EventType::Tap},
+                                                {"TapItem", EventType::TapItem},
+                                                {"UseItem", EventType::UseItem},
+                                                {"UseItemOneWay", EventType::UseItemOneWay},
+                                                {"UseItemTwoWay", EventType::UseItemTwoWay},
+                                                {"Riddle", EventType::Riddle},
+                                                {"Talk", EventType::Talk},
+                                                {"GameClear", EventType::GameClear},
+                                                {"Original", EventType::Original}});
+  engine::RegisterEnum<EventResult>("EventResult", {{"None", EventResult::None},
+                                                    {"Original", EventResult::Original},
+                                                    {"GetItem", EventResult::GetItem},
+                                                    {"Text", EventResult::Text},
+                                                    {"BackView", EventResult::BackView}});
+}
 
-const bool registered =
-    engine::RegisterEnum<EventType>("EventType", {{"Tap", EventType::Tap},
-                                                  {"TapItem", EventType::TapItem},
-                                                  {"UseItem", EventType::UseItem},
-                                                  {"UseItemOneWay", EventType::UseItemOneWay},
-                                                  {"UseItemTwoWay", EventType::UseItemTwoWay},
-                                                  {"Riddle", EventType::Riddle},
-                                                  {"Talk", EventType::Talk},
-                                                  {"GameClear", EventType::GameClear},
-                                                  {"Original", EventType::Original}}) &&
-    engine::RegisterEnum<EventResult>("EventResult", {{"None", EventResult::None},
-                                                      {"Original", EventResult::Original},
-                                                      {"GetItem", EventResult::GetItem},
-                                                      {"Text", EventResult::Text},
-                                                      {"BackView", EventResult::BackView}});
-
-}  // namespace
 }  // namespace game

@@ -24,4 +24,7 @@ enum class EventResult : int {
   BackView = 4,
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterEventEnumsTypes();
+
 }  // namespace game

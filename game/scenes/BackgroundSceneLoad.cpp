@@ -1,8 +1,6 @@
 #include "game/scenes/BackgroundSceneLoad.h"
 
-#include <stdexcept>
-
-#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 namespace {
@@ -12,8 +10,8 @@ class EngineSceneLoad : public BackgroundSceneLoad {
   explicit EngineSceneLoad(std::shared_ptr<engine::AsyncSceneLoad> load) : load_(std::move(load)) {
     load_->allowSceneActivation = false;
   }
-  float Progress() const override { return load_->progress(); }
-  bool Failed() const override { return load_->failed(); }
+  float Progress() const override { return load_->Progress(); }
+  bool Failed() const override { return load_->Failed(); }
   void AllowActivation() override { load_->allowSceneActivation = true; }
 
  private:
@@ -29,9 +27,7 @@ BackgroundSceneLoad::Starter& CustomStarter() {
 
 std::shared_ptr<BackgroundSceneLoad> BackgroundSceneLoad::Start(const std::string& sceneName) {
   if (CustomStarter()) return CustomStarter()(sceneName);
-  engine::Engine* current = engine::Engine::Current();
-  if (!current) throw std::logic_error("BackgroundSceneLoad: no engine is running");
-  return std::make_shared<EngineSceneLoad>(current->scenes().LoadSceneAsync(sceneName));
+  return std::make_shared<EngineSceneLoad>(engine::Scenes().LoadSceneAsync(sceneName));
 }
 
 void BackgroundSceneLoad::SetStarter(Starter starter) { CustomStarter() = std::move(starter); }

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "game/scenes/GameManager.h"
 
 namespace game {
@@ -33,9 +33,9 @@ const Step& StepFrom(const std::string& sceneName) {
 
 bool DebugSceneFlow::Next() {
   GameManager* manager = GameManager::Instance();
-  engine::Engine* running = engine::Engine::Current();
-  if (!manager || !running || !manager->EnablePlayerInput()) return false;
-  const std::string& current = running->scenes().ActiveSceneName();
+  engine::SceneManager* scenes = engine::SceneManager::Current();
+  if (!manager || !scenes || !manager->EnablePlayerInput()) return false;
+  const std::string& current = scenes->ActiveSceneName();
   const Step& step = StepFrom(current);
   engine::log::Info("DebugSceneFlow: " + current + " -> " + step.to);
   if (step.fadeOut == 0)

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/FieldTraits.h"
 #include "game/scenes/BackgroundSceneLoad.h"
 #include "game/services/Device.h"
@@ -16,28 +16,6 @@
 
 namespace game {
 namespace {
-
-const bool loadTypeRegistered =
-    engine::RegisterEnum<game::LoadType>("LoadType", {{"New", LoadType::New}, {"Continue", LoadType::Continue}});
-
-const bool appInfoRegistered = engine::RegisterRecord<AppInfo>("AppInfo", [](auto& t) {
-  t.Field("AppName", &AppInfo::AppName);
-  t.Field("iOS_AppUrl", &AppInfo::iOS_AppUrl);
-  t.Field("iOS_ReviewUrl", &AppInfo::iOS_ReviewUrl);
-  t.Field("iOS_OtherApps", &AppInfo::iOS_OtherApps);
-  t.Field("Android_AppUrl", &AppInfo::Android_AppUrl);
-  t.Field("Android_ReviewUrl", &AppInfo::Android_ReviewUrl);
-  t.Field("Android_OtherApps", &AppInfo::Android_OtherApps);
-});
-
-const bool registered = engine::RegisterComponent<GameManager>("GameManager", [](auto& t) {
-  t.Field("LoadType", &GameManager::LoadType);
-  t.Field("AppInfo", &GameManager::AppInfo);
-  t.Method("Share", &GameManager::Share);
-  t.Method("OpenReviewPage", &GameManager::OpenReviewPage);
-  t.Method("OtherApps", &GameManager::OtherApps);
-  t.Method("Review", &GameManager::Review);
-});
 
 constexpr const char* kPlainLoadBlocker = "GameManager1";
 constexpr const char* kLabelLoadBlocker = "GameManager2";
@@ -80,7 +58,7 @@ void GameManager::LoadScene(const std::string& sceneName, float fadeoutDuration,
   AddInputBlocker(kPlainLoadBlocker);
   Screen().FadeOut(fadeoutDuration, [sceneName, fadeinDuration] {
     AlertManager::CloseOpenPopup();
-    engine::Engine::Current()->scenes().LoadScene(sceneName);
+    engine::Scenes().LoadScene(sceneName);
     Screen().FadeIn(fadeinDuration, [] { RemoveBlockerLater(kPlainLoadBlocker); });
   });
 }
@@ -124,6 +102,27 @@ void GameManager::OtherApps() { Device::OpenURL(AppInfo.Android_OtherApps); }
 
 void GameManager::Review() {
   if (Device::Platform() == RuntimePlatform::Android) engine::log::Info("Android");
+}
+
+void RegisterGameManagerTypes() {
+  engine::RegisterEnum<game::LoadType>("LoadType", {{"New", LoadType::New}, {"Continue", LoadType::Continue}});
+  engine::RegisterRecord<AppInfo>("AppInfo", [](auto& t) {
+    t.Field("AppName", &AppInfo::AppName);
+    t.Field("iOS_AppUrl", &AppInfo::iOS_AppUrl);
+    t.Field("iOS_ReviewUrl", &AppInfo::iOS_ReviewUrl);
+    t.Field("iOS_OtherApps", &AppInfo::iOS_OtherApps);
+    t.Field("Android_AppUrl", &AppInfo::Android_AppUrl);
+    t.Field("Android_ReviewUrl", &AppInfo::Android_ReviewUrl);
+    t.Field("Android_OtherApps", &AppInfo::Android_OtherApps);
+  });
+  engine::RegisterComponent<GameManager>("GameManager", [](auto& t) {
+    t.Field("LoadType", &GameManager::LoadType);
+    t.Field("AppInfo", &GameManager::AppInfo);
+    t.Method("Share", &GameManager::Share);
+    t.Method("OpenReviewPage", &GameManager::OpenReviewPage);
+    t.Method("OtherApps", &GameManager::OtherApps);
+    t.Method("Review", &GameManager::Review);
+  });
 }
 
 }  // namespace game

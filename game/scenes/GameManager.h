@@ -60,4 +60,7 @@ class GameManager : public engine::Component {
   std::vector<std::string> playerInputBlockerKeys;
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterGameManagerTypes();
+
 }  // namespace game

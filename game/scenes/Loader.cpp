@@ -12,14 +12,6 @@
 namespace game {
 namespace {
 
-const bool registered = engine::RegisterComponent<Loader>("Loader", [](auto& t) {
-  t.Field("gameManager", &Loader::gameManager);
-  t.Field("screenManager", &Loader::screenManager);
-  t.Field("soundManager", &Loader::soundManager);
-  t.Field("activeUtility", &Loader::activeUtility);
-  t.Field("alertManager", &Loader::alertManager);
-});
-
 void CreateIfMissing(bool exists, const engine::Template& original, const char* field, const engine::GameObject& loader) {
   if (exists) return;
   if (!original) {
@@ -37,6 +29,16 @@ void Loader::Awake() {
   CreateIfMissing(ActiveUtility::Instance(), activeUtility, "activeUtility", gameObject());
   CreateIfMissing(ScreenManager::Instance(), screenManager, "screenManager", gameObject());
   CreateIfMissing(AlertManager::Instance(), alertManager, "alertManager", gameObject());
+}
+
+void RegisterLoaderTypes() {
+  engine::RegisterComponent<Loader>("Loader", [](auto& t) {
+    t.Field("gameManager", &Loader::gameManager);
+    t.Field("screenManager", &Loader::screenManager);
+    t.Field("soundManager", &Loader::soundManager);
+    t.Field("activeUtility", &Loader::activeUtility);
+    t.Field("alertManager", &Loader::alertManager);
+  });
 }
 
 }  // namespace game

@@ -20,4 +20,7 @@ class Loader : public engine::Component {
   void Awake() override;
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterLoaderTypes();
+
 }  // namespace game

@@ -6,14 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/Registration.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/services/PersistentSingleton.h"
 
 namespace game {
 namespace {
-
-const bool registered = engine::RegisterComponent<ActiveUtility>("ActiveUtility", [](auto&) {});
 
 void Require(const ActiveUtility::Callback& callback, const char* what) {
   if (!callback) throw std::invalid_argument(std::string("ActiveUtility: ") + what + " is missing");
@@ -105,6 +103,10 @@ void ActiveUtility::DestroyChildObjects(engine::GameObject* obj) {
     return;
   }
   for (const auto& child : obj->children()) engine::Destroy(child.get());
+}
+
+void RegisterActiveUtilityTypes() {
+  engine::RegisterComponent<ActiveUtility>("ActiveUtility", [](auto&) {});
 }
 
 }  // namespace game

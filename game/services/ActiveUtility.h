@@ -57,4 +57,7 @@ class ActiveUtility : public engine::Component {
   engine::Routine Fade(engine::GameObject* obj, float duration, bool fadeIn, Callback onFinish);
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterActiveUtilityTypes();
+
 }  // namespace game

@@ -22,4 +22,7 @@ class Collider2DResizer : public engine::Component {
   void Start() override;
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterCollider2DResizerTypes();
+
 }  // namespace game

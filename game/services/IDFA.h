@@ -15,4 +15,7 @@ class IDFA : public engine::Component {
   static void RequestIDFA();
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterIDFATypes();
+
 }  // namespace game

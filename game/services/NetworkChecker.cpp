@@ -1,14 +1,11 @@
 #include "game/services/NetworkChecker.h"
 
 #include "engine/platform/Platform.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/Registration.h"
 #include "game/ui/AlertManager.h"
 
 namespace game {
 namespace {
-
-const bool registered =
-    engine::RegisterComponent<NetworkChecker>("NetworkChecker", [](auto& t) { t.Method("Check", &NetworkChecker::Check); });
 
 using engine::platform::Reachability;
 
@@ -27,6 +24,10 @@ void NetworkChecker::Check() {
   const char* title = TitleOf(engine::platform::Platform::Current().InternetReachability());
   if (!title) return;
   if (Popup* popup = AlertManager::LivePopup("NetworkChecker")) popup->ShowAlert(title, "");
+}
+
+void RegisterNetworkCheckerTypes() {
+  engine::RegisterComponent<NetworkChecker>("NetworkChecker", [](auto& t) { t.Method("Check", &NetworkChecker::Check); });
 }
 
 }  // namespace game

@@ -11,4 +11,7 @@ class NetworkChecker : public engine::Component {
   void Check();
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterNetworkCheckerTypes();
+
 }  // namespace game

@@ -16,4 +16,7 @@ class RotateAnimation : public engine::Component {
   void LateUpdate() override;
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterRotateAnimationTypes();
+
 }  // namespace game

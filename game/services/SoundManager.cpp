@@ -11,19 +11,6 @@
 namespace game {
 namespace {
 
-const bool soundTypeRegistered = engine::RegisterEnum<SoundType>(
-    "SoundType",
-    {{"Done", SoundType::Done}, {"GetItem", SoundType::GetItem}, {"Select", SoundType::Select}, {"GameClear", SoundType::GameClear}});
-
-const bool registered = engine::RegisterComponent<SoundManager>("SoundManager", [](auto& t) {
-  t.Field("audioClips", &SoundManager::audioClips);
-  t.Field("eachClips", &SoundManager::eachClips);
-  t.Field("SEAudioSource", &SoundManager::SEAudioSource);
-  t.Field("BGMAudioSource", &SoundManager::BGMAudioSource);
-  t.Method("PlaySound", static_cast<void (SoundManager::*)(const std::string&)>(&SoundManager::PlaySound));
-  t.Method("StopMusic", &SoundManager::StopMusic);
-});
-
 // Volumes compared as whole hundredths, truncated toward zero.
 int Hundredths(float volume) { return static_cast<int>(volume * 100); }
 
@@ -111,6 +98,20 @@ engine::Routine SoundManager::VolumeUpdate(float volume, Callback onFinish) {
   }
   music().SetVolume(target);
   if (onFinish) onFinish();
+}
+
+void RegisterSoundManagerTypes() {
+  engine::RegisterEnum<SoundType>(
+      "SoundType",
+      {{"Done", SoundType::Done}, {"GetItem", SoundType::GetItem}, {"Select", SoundType::Select}, {"GameClear", SoundType::GameClear}});
+  engine::RegisterComponent<SoundManager>("SoundManager", [](auto& t) {
+    t.Field("audioClips", &SoundManager::audioClips);
+    t.Field("eachClips", &SoundManager::eachClips);
+    t.Field("SEAudioSource", &SoundManager::SEAudioSource);
+    t.Field("BGMAudioSource", &SoundManager::BGMAudioSource);
+    t.Method("PlaySound", static_cast<void (SoundManager::*)(const std::string&)>(&SoundManager::PlaySound));
+    t.Method("StopMusic", &SoundManager::StopMusic);
+  });
 }
 
 }  // namespace game

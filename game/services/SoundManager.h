@@ -62,4 +62,7 @@ class SoundManager : public engine::Component {
   engine::Routine VolumeUpdate(float volume, Callback onFinish);
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterSoundManagerTypes();
+
 }  // namespace game

@@ -5,13 +5,6 @@
 #include "game/services/PersistentSingleton.h"
 
 namespace game {
-namespace {
-
-const bool registered =
-    engine::RegisterComponent<AlertManager>("AlertManager", [](auto& t) { t.Field("Popup", &AlertManager::Popup); });
-
-}  // namespace
-
 AlertManager* AlertManager::Instance() { return PersistentSingleton<AlertManager>::Get(); }
 
 Popup* AlertManager::LivePopup(const std::string& user) {
@@ -31,5 +24,9 @@ void AlertManager::CloseOpenPopup() {
 }
 
 void AlertManager::Awake() { PersistentSingleton<AlertManager>::Claim(*this); }
+
+void RegisterAlertManagerTypes() {
+  engine::RegisterComponent<AlertManager>("AlertManager", [](auto& t) { t.Field("Popup", &AlertManager::Popup); });
+}
 
 }  // namespace game

@@ -27,4 +27,7 @@ class AlertManager : public engine::Component {
   void Awake() override;
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterAlertManagerTypes();
+
 }  // namespace game

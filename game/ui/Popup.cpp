@@ -14,16 +14,6 @@
 namespace game {
 namespace {
 
-const bool registered = engine::RegisterComponent<Popup>("Popup", [](auto& t) {
-  t.Field("Canvas", &Popup::Canvas);
-  t.Field("TitleText", &Popup::TitleText);
-  t.Field("MessageText", &Popup::MessageText);
-  t.Field("Image", &Popup::Image);
-  t.Field("ButtonPrefabs", &Popup::ButtonPrefabs);
-  t.Field("Container", &Popup::Container);
-  t.Method("Close", &Popup::Close);
-});
-
 // The two characters backslash and n become a line break.
 std::string WithLineBreaks(std::string text) {
   for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
@@ -89,6 +79,18 @@ void Popup::Close() {
   }
   SetShown(Canvas.get(), false);
   onClose.Invoke();
+}
+
+void RegisterPopupTypes() {
+  engine::RegisterComponent<Popup>("Popup", [](auto& t) {
+    t.Field("Canvas", &Popup::Canvas);
+    t.Field("TitleText", &Popup::TitleText);
+    t.Field("MessageText", &Popup::MessageText);
+    t.Field("Image", &Popup::Image);
+    t.Field("ButtonPrefabs", &Popup::ButtonPrefabs);
+    t.Field("Container", &Popup::Container);
+    t.Method("Close", &Popup::Close);
+  });
 }
 
 }  // namespace game

@@ -49,4 +49,7 @@ class Popup : public engine::Component {
   void AddButton(const PopupButtonParams& button);
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterPopupTypes();
+
 }  // namespace game

@@ -4,15 +4,6 @@
 #include "engine/ui/Text.h"
 
 namespace game {
-namespace {
-
-const bool registered = engine::RegisterComponent<PopupButton>("PopupButton", [](auto& t) {
-  t.Field("ButtonText", &PopupButton::ButtonText);
-  t.Method("OnClick", &PopupButton::OnClick);
-});
-
-}  // namespace
-
 std::string PopupButton::Text() const { return ButtonText ? ButtonText->text : std::string(); }
 
 void PopupButton::SetText(const std::string& text) {
@@ -21,6 +12,13 @@ void PopupButton::SetText(const std::string& text) {
 
 void PopupButton::OnClick() {
   if (onClick) onClick();
+}
+
+void RegisterPopupButtonTypes() {
+  engine::RegisterComponent<PopupButton>("PopupButton", [](auto& t) {
+    t.Field("ButtonText", &PopupButton::ButtonText);
+    t.Method("OnClick", &PopupButton::OnClick);
+  });
 }
 
 }  // namespace game

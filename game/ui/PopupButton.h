@@ -24,4 +24,7 @@ class PopupButton : public engine::Component {
   void OnClick();
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterPopupButtonTypes();
+
 }  // namespace game

@@ -5,13 +5,6 @@
 #include "engine/scene/FieldTraits.h"
 
 namespace game {
-namespace {
-
-const bool registered =
-    engine::RegisterComponent<RowLayout>("RowLayout", [](auto& t) { t.Field("spacing", &RowLayout::spacing); });
-
-}  // namespace
-
 void RowLayout::LateUpdate() {
   std::vector<engine::GameObject*> row;
   float width = 0;
@@ -27,6 +20,10 @@ void RowLayout::LateUpdate() {
     r.anchoredPosition = {left + r.sizeDelta.x * r.pivot.x, (r.pivot.y - 0.5f) * r.sizeDelta.y};
     left += r.sizeDelta.x + spacing;
   }
+}
+
+void RegisterRowLayoutTypes() {
+  engine::RegisterComponent<RowLayout>("RowLayout", [](auto& t) { t.Field("spacing", &RowLayout::spacing); });
 }
 
 }  // namespace game

@@ -16,4 +16,7 @@ class RowLayout : public engine::Component {
   void LateUpdate() override;
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterRowLayoutTypes();
+
 }  // namespace game

@@ -2,14 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/scene/Registry.h"
+#include "engine/scene/Registration.h"
 #include "engine/ui/TransitionEffect.h"
 #include "game/services/ActiveUtility.h"
 
 namespace game {
 namespace {
-
-const bool registered = engine::RegisterComponent<EffectView>("EffectView", [](auto&) {});
 
 ActiveUtility& Utility() {
   ActiveUtility* utility = ActiveUtility::Instance();
@@ -48,6 +46,10 @@ void EffectView::FadeOutAndFadeIn(Callback onFadeOut, Callback onFadeIn, float i
       if (self) self->FadeIn(duration, onFadeIn);
     });
   });
+}
+
+void RegisterEffectViewTypes() {
+  engine::RegisterComponent<EffectView>("EffectView", [](auto&) {});
 }
 
 }  // namespace game

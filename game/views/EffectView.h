@@ -32,4 +32,7 @@ class EffectView : public engine::Component {
   engine::Ref<engine::TransitionEffect> effect_;
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterEffectViewTypes();
+
 }  // namespace game

@@ -8,21 +8,6 @@
 #include "game/services/PersistentSingleton.h"
 
 namespace game {
-namespace {
-
-const bool transitionTypeRegistered = engine::RegisterEnum<ScreenTransitionType>(
-    "ScreenTransitionType", {{"Default", ScreenTransitionType::Default}, {"Pattern1", ScreenTransitionType::Pattern1}});
-
-const bool registered = engine::RegisterComponent<ScreenManager>("ScreenManager", [](auto& t) {
-  t.Field("ScreenText", &ScreenManager::ScreenText);
-  t.Field("EffectViews", &ScreenManager::EffectViews);
-  t.Field("IndicatorView", &ScreenManager::IndicatorView);
-  t.Method("ShowIndicator", &ScreenManager::ShowIndicator);
-  t.Method("HideIndicator", &ScreenManager::HideIndicator);
-});
-
-}  // namespace
-
 ScreenManager* ScreenManager::Instance() { return PersistentSingleton<ScreenManager>::Get(); }
 
 void ScreenManager::Awake() {
@@ -91,6 +76,18 @@ void ScreenManager::ShowScreenText(bool show) {
 
 void ScreenManager::SetScreenText(const std::string& text) {
   if (ScreenText) ScreenText->text = text;
+}
+
+void RegisterScreenManagerTypes() {
+  engine::RegisterEnum<ScreenTransitionType>(
+      "ScreenTransitionType", {{"Default", ScreenTransitionType::Default}, {"Pattern1", ScreenTransitionType::Pattern1}});
+  engine::RegisterComponent<ScreenManager>("ScreenManager", [](auto& t) {
+    t.Field("ScreenText", &ScreenManager::ScreenText);
+    t.Field("EffectViews", &ScreenManager::EffectViews);
+    t.Field("IndicatorView", &ScreenManager::IndicatorView);
+    t.Method("ShowIndicator", &ScreenManager::ShowIndicator);
+    t.Method("HideIndicator", &ScreenManager::HideIndicator);
+  });
 }
 
 }  // namespace game

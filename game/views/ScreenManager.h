@@ -60,4 +60,7 @@ class ScreenManager : public engine::Component {
   EffectView& Layer(int index) const;
 };
 
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterScreenManagerTypes();
+
 }  // namespace game

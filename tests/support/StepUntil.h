@@ -1,25 +1,29 @@
 #pragma once
-// Steps frames of the virtual clock until `done()` holds, for work that
-// finishes on a background thread. Gives up after `maxFrames` frames or ten
-// seconds of real time, whichever comes first; returns whether it held.
+// Steps frames of the virtual clock until `done()` holds. `done` is asked
+// before every frame; the result is the number of frames stepped (0 when it
+// held at once), or nothing when it still does not hold after `maxFrames`
+// frames or, for work that finishes on a background thread, after ten
+// seconds of real time.
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace testing_support {
 
-inline bool StepUntil(engine::Engine& engine, const std::function<bool()>& done, int maxFrames = 1000000,
-                      float frameSeconds = 1 / 60.f) {
+inline std::optional<int> StepUntil(engine::Engine& engine, const std::function<bool()>& done, int maxFrames = 1000000,
+                                    float frameSeconds = 1 / 60.f) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < deadline; ++i) {
-    if (done()) return true;
+  for (int frame = 0; frame <= maxFrames; ++frame) {
+    if (done()) return frame;
+    if (frame == maxFrames || std::chrono::steady_clock::now() >= deadline) break;
     engine.Step(frameSeconds);
     std::this_thread::yield();
   }
-  return done();
+  return std::nullopt;
 }
 
 }  // namespace testing_support

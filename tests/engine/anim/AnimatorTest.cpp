@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -37,7 +37,8 @@ class Listener : public engine::Component {
 
 const bool registered = [] {
   engine::RegisterComponent<Swatch>("Swatch", [](auto& t) { t.template Base<engine::Graphic>(); });
-  return engine::RegisterComponent<Listener>("Listener", [](auto& t) { t.Method("Hear", &Listener::Hear); });
+  engine::RegisterComponent<Listener>("Listener", [](auto& t) { t.Method("Hear", &Listener::Hear); });
+  return true;
 }();
 
 nlohmann::json Call(const std::string& what) {

@@ -9,8 +9,8 @@
 #include "engine/assets/AddressableAssets.h"
 #include "engine/assets/AssetLoaders.h"
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/StepUntil.h"
@@ -53,7 +53,7 @@ class AddressableAssetsTest : public ::testing::Test {
  protected:
   template <class T>
   bool Await(const Outcome<T>& outcome) {
-    return testing_support::StepUntil(engine, [&] { return outcome.calls > 0; });
+    return testing_support::StepUntil(engine, [&] { return outcome.calls > 0; }).has_value();
   }
   // Lets every queued load finish and its posted work run.
   void Settle() {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/assets/AddressableAssets.h"
-#include "engine/core/Engine.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/uirender/RenderSystem.h"
 #include "support/StepUntil.h"

@@ -13,8 +13,8 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/sdl/SdlMixerBackend.h"
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"
@@ -107,19 +107,19 @@ TEST_F(AudioSourceTest, RecordsWhatIsPlayedWhenAndHowItEnds) {
   EXPECT_FALSE(beep.oneShot);
   EXPECT_EQ(beep.startFrame, 30u);
   EXPECT_NEAR(beep.startTime, 0.5, 1e-6);
-  EXPECT_TRUE(sfx->isPlaying());
+  EXPECT_TRUE(sfx->IsPlaying());
 
   StepFor(0.5);
-  EXPECT_FALSE(sfx->isPlaying()) << "a clip that does not loop ends after its length";
+  EXPECT_FALSE(sfx->IsPlaying()) << "a clip that does not loop ends after its length";
   EXPECT_FALSE(Sounds()[0].playing);
   EXPECT_FALSE(Sounds()[0].stopped);
   EXPECT_NEAR(Sounds()[0].endTime, 1.0, 1e-6);
 
   StepFor(3);
-  EXPECT_TRUE(bgm->isPlaying()) << "a looping clip goes on past its length";
+  EXPECT_TRUE(bgm->IsPlaying()) << "a looping clip goes on past its length";
   EXPECT_TRUE(Sounds()[1].loop);
   bgm->Stop();
-  EXPECT_FALSE(bgm->isPlaying());
+  EXPECT_FALSE(bgm->IsPlaying());
   EXPECT_TRUE(Sounds()[1].stopped);
   EXPECT_EQ(Sounds()[1].endFrame, engine.world().Clock().frameCount);
 }
@@ -299,7 +299,7 @@ TEST(AudioSystemTest, TheDeviceOpensAfterTheFirstFrameAndPlaysWhatWasAskedBefore
   EXPECT_EQ(deferred->Target(), nullptr) << "the first frame does not wait for the device";
   ASSERT_TRUE(testing_support::StepUntil(engine, [&] { return deferred->Target() != nullptr; }));
   if (audio->Recorder()) GTEST_SKIP() << "no sound device could be opened";
-  EXPECT_TRUE(source->isPlaying()) << "the music asked for before the device opened plays on it";
+  EXPECT_TRUE(source->IsPlaying()) << "the music asked for before the device opened plays on it";
 }
 
 TEST(AudioSystemTest, AutomaticOutputRecordsUnderTheDummyDriver) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -221,6 +221,21 @@ TEST_F(Lifecycle, SceneLoadRequestedDuringASwapWaitsForTheNextFrame) {
     EXPECT_EQ(world.Find("first"), nullptr);
     EXPECT_NE(world.Find("second"), nullptr);
   }
+}
+
+TEST_F(Lifecycle, ComponentQueriesLeaveOutComponentsBeingDestroyed) {
+  GameObject* object = world.CreateObject("o");
+  auto* first = object->AddComponent<Recorder>();
+  auto* second = object->AddComponent<Recorder>();
+  auto* inChild = world.CreateObject("child", object)->AddComponent<Recorder>();
+  using Found = std::vector<Recorder*>;
+  engine::Destroy(first);
+  EXPECT_EQ(object->GetComponent<Recorder>(), second);
+  EXPECT_EQ(object->GetComponents<Recorder>(), (Found{second}));
+  EXPECT_EQ(object->GetComponentInChildren<Recorder>(), second);
+  EXPECT_EQ(object->GetComponentsInChildren<Recorder>(), (Found{second, inChild}));
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(object->GetComponents<Recorder>(), (Found{second}));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -17,13 +20,9 @@ class Host : public Component {};
 
 class Routines : public ::testing::Test {
  protected:
-  // Steps frames of 1/60 s until `done` or `limit`; returns the frame number.
-  int StepUntil(const bool& done, int limit = 600) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      engine.Step(1 / 60.f);
-      if (done) return frame;
-    }
-    return -1;
+  // The number of frames stepped until `done` is set, or nothing after `limit`.
+  std::optional<int> StepUntil(const bool& done, int limit = 600) {
+    return testing_support::StepUntil(engine, [&done] { return done; }, limit);
   }
   testing_support::TempFolder data;
   engine::Engine engine{TEST_CONTENT_DIR};
@@ -86,11 +85,11 @@ TEST_F(Routines, DeactivationAndDestructionStopTheRoutine) {
   host->StartRoutine(WaitThen(0.1f, done));
   host->gameObject().SetActive(false);
   host->gameObject().SetActive(true);
-  EXPECT_EQ(StepUntil(done, 30), -1);
+  EXPECT_EQ(StepUntil(done, 30), std::nullopt);
 
   host->StartRoutine(WaitThen(0.1f, done));
   engine::Destroy(&host->gameObject());
-  EXPECT_EQ(StepUntil(done, 30), -1);
+  EXPECT_EQ(StepUntil(done, 30), std::nullopt);
   EXPECT_EQ(engine.world().Routines().Count(), 0u);
 }
 
@@ -106,6 +105,61 @@ TEST_F(Routines, ErrorIsLoggedAndEndsOnlyThatRoutine) {
   host->StartRoutine(WaitThen(0.05f, other));
   EXPECT_GT(StepUntil(other), 0);
   EXPECT_TRUE(log.Contains("routine on host ended by an error: broken step"));
+}
+
+Routine CountFrames(int& ticks) {
+  for (;;) {
+    co_await NextFrame();
+    ++ticks;
+  }
+}
+
+TEST_F(Routines, StopRoutineEndsOnlyThatRoutine) {
+  int stopped = 0, running = 0;
+  engine::RoutineHandle handle = host->StartRoutine(CountFrames(stopped));
+  host->StartRoutine(CountFrames(running));
+  engine.Step(1 / 60.f);
+  host->StopRoutine(handle);
+  EXPECT_FALSE(handle.IsRunning());
+  for (int i = 0; i < 3; ++i) engine.Step(1 / 60.f);
+  host->StopRoutine(handle);                 // already ended: nothing happens
+  host->StopRoutine(engine::RoutineHandle());  // empty: nothing happens
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(stopped, 1);
+  EXPECT_EQ(running, 5);
+  EXPECT_EQ(engine.world().Routines().Count(), 1u);
+}
+
+Routine AwaitFlag(const bool& flag, std::uint64_t& resumedAt) {
+  co_await engine::WaitUntil([&flag] { return flag; });
+  resumedAt = engine::Time::frameCount();
+}
+
+Routine AwaitBrokenCondition(bool& resumed) {
+  co_await engine::WaitUntil([]() -> bool { throw std::runtime_error("no such door"); });
+  resumed = true;
+}
+
+TEST_F(Routines, WaitUntilResumesOnTheFirstLaterFrameAtWhichItHolds) {
+  bool already = true, later = false;
+  std::uint64_t resumedAlready = 0, resumedLater = 0;
+  host->StartRoutine(AwaitFlag(already, resumedAlready));
+  host->StartRoutine(AwaitFlag(later, resumedLater));
+  EXPECT_EQ(resumedAlready, 0u) << "not inside the starting call";
+  for (int i = 0; i < 3; ++i) engine.Step(1 / 60.f);
+  later = true;
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(resumedAlready, 1u);
+  EXPECT_EQ(resumedLater, 4u);
+  EXPECT_EQ(engine.world().Routines().Count(), 0u);
+
+  engine::log::Capture log;
+  bool resumed = false;
+  host->StartRoutine(AwaitBrokenCondition(resumed));
+  engine.Step(1 / 60.f);
+  EXPECT_FALSE(resumed);
+  EXPECT_TRUE(log.Contains("routine wait condition failed: no such door"));
+  EXPECT_EQ(engine.world().Routines().Count(), 0u);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/canvas/Screen.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "support/TempFolder.h"
 
@@ -121,9 +121,10 @@ class MaskHolder : public engine::Component {
  public:
   LayerMask mask;
 };
-const bool registered = engine::RegisterComponent<MaskHolder>("PhysicsTestMaskHolder", [](auto& t) {
-  t.Field("mask", &MaskHolder::mask);
-});
+const bool registered = [] {
+  engine::RegisterComponent<MaskHolder>("PhysicsTestMaskHolder", [](auto& t) { t.Field("mask", &MaskHolder::mask); });
+  return true;
+}();
 
 nlohmann::json SceneWith(nlohmann::json components) {
   return {{"objects", {{{"name", "o"}, {"layer", 8}, {"components", std::move(components)}}}}};

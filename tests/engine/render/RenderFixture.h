@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/runtime/Engine.h"
 #include "engine/uirender/RenderSystem.h"
 #include "support/StepUntil.h"
 #include "support/TempFolder.h"

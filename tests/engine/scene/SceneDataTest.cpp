@@ -3,10 +3,11 @@
 #include <fstream>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/PersistentCall.h"
 #include "engine/scene/SceneData.h"
 #include "engine/scene/Template.h"
@@ -62,7 +63,7 @@ const bool registered = [] {
     t.Field("IsActive", &Condition::IsActive);
     t.Field("Target", &Condition::Target);
   });
-  return engine::RegisterComponent<Probe>("Probe", [](engine::ComponentType<Probe>& t) {
+  engine::RegisterComponent<Probe>("Probe", [](engine::ComponentType<Probe>& t) {
     t.Field("Count", &Probe::Count);
     t.Field("Speed", &Probe::Speed);
     t.Field("Label", &Probe::Label);
@@ -82,6 +83,7 @@ const bool registered = [] {
     t.Method("Take", &Probe::Take);
     t.Method("Point", &Probe::Point);
   });
+  return true;
 }();
 
 class SceneDataTest : public ::testing::Test {
@@ -126,6 +128,8 @@ TEST_F(SceneDataTest, ReadsEveryFieldKindAndResolvesReferences) {
   EXPECT_EQ(p->Other.get(), lamp);
   EXPECT_EQ(p->Peer.get(), lamp->GetComponent<Probe>());
 
+  ASSERT_EQ(p->onPoke.persistent.calls.size(), 2u);
+  EXPECT_EQ(p->onPoke.persistent.calls[0].operation, engine::Registry::Instance().Find<Probe>()->FindMethod("Say"));
   p->onPoke.Invoke();
   EXPECT_EQ(lamp->GetComponent<Probe>()->received, (std::vector<std::string>{"hi", "poke"}));
 }
@@ -277,20 +281,73 @@ TEST_F(SceneDataTest, BackgroundLoadReportsProgressAndHoldsActivation) {
   op->allowSceneActivation = false;
   std::vector<float> seen;
   ASSERT_TRUE(testing_support::StepUntil(engine, [&] {
-    seen.push_back(op->progress());
-    return op->progress() >= 0.9f;
+    seen.push_back(op->Progress());
+    return op->Progress() >= 0.9f;
   }));
   for (int i = 0; i < 10; ++i) engine.Step(1 / 60.f);
-  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
-  EXPECT_FALSE(op->isDone());
+  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+  EXPECT_FALSE(op->IsDone());
   EXPECT_EQ(engine.world().Find("SecondRoot"), nullptr);
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 
   op->allowSceneActivation = true;
   engine.Step(1 / 60.f);
-  EXPECT_TRUE(op->isDone());
-  EXPECT_FLOAT_EQ(op->progress(), 1.f);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FLOAT_EQ(op->Progress(), 1.f);
   EXPECT_NE(engine.world().Find("SecondRoot"), nullptr);
+}
+
+// Asks for a scene load from its Update, once: a load requested in the frame
+// in which a finished background load is handed to the world.
+class LateRequest : public engine::Component {
+ public:
+  std::string scene;
+
+ protected:
+  void Update() override {
+    if (!scene.empty()) engine::Scenes().LoadScene(std::exchange(scene, ""));
+  }
+};
+
+TEST_F(SceneDataTest, SecondLoadOfAFrameIsRefusedAndTheFirstCompletes) {
+  engine::log::Capture log;
+  auto roots = [this] {
+    std::vector<std::string> names;
+    for (auto& r : engine.world().Roots()) names.push_back(r->name);
+    return names;
+  };
+  using Names = std::vector<std::string>;
+
+  engine.scenes().LoadScene("First");
+  engine.scenes().LoadScene("Second");
+  auto refusedAsync = engine.scenes().LoadSceneAsync("Second");
+  EXPECT_TRUE(refusedAsync->Failed() && refusedAsync->IsDone());
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(roots(), Names{"FirstRoot"});
+  EXPECT_EQ(log.Messages(engine::log::Level::Error).size(), 2u);
+  EXPECT_TRUE(log.Contains("scene load of \"Second\" refused: another scene load of this frame is pending"));
+
+  // A background load first: the plain load of the same frame is refused.
+  auto async = engine.scenes().LoadSceneAsync("Second");
+  engine.scenes().LoadScene("First");
+  ASSERT_TRUE(testing_support::StepUntil(engine, [&] { return async->IsDone(); }));
+  EXPECT_FALSE(async->Failed());
+  EXPECT_EQ(roots(), Names{"SecondRoot"});
+
+  // A load asked for in the frame in which a background load is swapped in.
+  GameObject* keeper = engine.world().CreateObject("Keeper");
+  keeper->DontDestroyOnLoad();
+  auto* request = keeper->AddComponent<LateRequest>();
+  auto held = engine.scenes().LoadSceneAsync("First");
+  held->allowSceneActivation = false;
+  ASSERT_TRUE(testing_support::StepUntil(engine, [&] { return held->Progress() >= 0.9f; }));
+  held->allowSceneActivation = true;
+  request->scene = "Second";
+  engine.Step(1 / 60.f);
+  EXPECT_TRUE(held->IsDone());
+  EXPECT_EQ(roots(), (Names{"Keeper", "FirstRoot"}));
+  EXPECT_EQ(engine.scenes().ActiveSceneName(), "First");
+  EXPECT_EQ(log.Messages(engine::log::Level::Error).size(), 4u);
 }
 
 }  // namespace

@@ -37,10 +37,13 @@ class TestCounter : public engine::Component {
   }
 };
 
-const bool registered = engine::RegisterComponent<TestCounter>("TestCounter", [](auto& t) {
-  t.Field("label", &TestCounter::label);
-  t.Method("Increment", &TestCounter::Increment);
-});
+const bool registered = [] {
+  engine::RegisterComponent<TestCounter>("TestCounter", [](auto& t) {
+    t.Field("label", &TestCounter::label);
+    t.Method("Increment", &TestCounter::Increment);
+  });
+  return true;
+}();
 
 const char* kScene = R"({ "objects": [
   { "name": "Canvas", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
@@ -219,7 +222,7 @@ TEST_F(DriverRun, BackgroundLoadsAreAwaitedInLockstepWithTheVirtualClock) {
   engine::BackgroundWorker::Shared().Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
   auto load = d.engine().scenes().LoadSceneAsync("Other");
   d.Frames(1);
-  EXPECT_TRUE(load->isDone());
+  EXPECT_TRUE(load->IsDone());
   EXPECT_NE(d.Find("Elsewhere"), nullptr);
   driver.reset();
   EXPECT_FALSE(engine::BackgroundWorker::Shared().Lockstep()) << "the windowed game's mode comes back";

@@ -67,7 +67,6 @@ TEST(UiSceneData, EveryWidgetAndItsFieldsLoadFromSceneData) {
   EXPECT_EQ(fade->duration, 0.5f);
   EXPECT_EQ(fade->effectFactor, 1);
   EXPECT_EQ(fade->softness, 0.1f);
-  EXPECT_THAT(scene.assets, ::testing::UnorderedElementsAre("Sprites/Others/key", "Sprites/Others/star"));
 }
 
 TEST(UiSceneData, WrongValuesNameTheFieldThatIsWrong) {

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneData.h"
 #include "game/data/DataError.h"
 #include "game/data/EventCsv.h"
@@ -24,12 +24,12 @@ class Controller : public RuleTest {
   Controller() {
     UseTestResources();  // the engine pointed the resource store at the game content
     controller_ = world().CreateObject("EventController")->AddComponent<EventController>();
-    game::EventLinks::Current().ExecEvent = [this](const std::shared_ptr<game::EventData>& rule,
-                                                   std::function<void()> onFinish) {
+    game::EventLinks::Current().ExecEvent.Set(linkOwner_, [this](const std::shared_ptr<game::EventData>& rule,
+                                                                 std::function<void()> onFinish) {
       happened_.push_back("run " + rule->Id());
       if (finishAtOnce_) onFinish();
       else unfinished_.push_back(std::move(onFinish));
-    };
+    });
   }
 
   engine::World& world() { return engine_.world(); }
@@ -79,7 +79,7 @@ TEST_F(Controller, TapWithoutARuleReportsFalseAndChangesNothing) {
 TEST_F(Controller, TapStartsTheRuleForTheSelectedItemBeforeReportingIt) {
   WriteEvents({{"e1", false}});
   WriteRules({{"r1", "e1", "UseItem", "Drawer", "", "key01"}});
-  game::EventLinks::Current().SelectedItemId = [] { return std::string("key01"); };
+  game::EventLinks::Current().SelectedItemId.Set(linkOwner_, [] { return std::string("key01"); });
   controller_->TapEventObject("Drawer", NoteFound());
   EXPECT_EQ(happened_, (Happened{"run r1", "found"}));
   EXPECT_FALSE(EventController::IsDone("e1"));  // done only when the rule finishes
@@ -163,8 +163,8 @@ TEST_F(Controller, ItemTapRunsARuleOrShowsTheItemsTextGroupBeforeItsLine) {
   WriteResource("ItemData",
                 "Id,Name,Text,TextGroupId\nmemo01,メモ,読めない。,tg0103\nkey01,鍵,小さな鍵だ。,\ncoin01,硬貨,,\n");
   auto& links = game::EventLinks::Current();
-  links.ShowTextByGroupId = [this](const std::string& group) { Note("group " + group); };
-  links.ShowText = [this](const std::string& text) { Note("text " + text); };
+  links.ShowTextByGroupId.Set(linkOwner_, [this](const std::string& group) { Note("group " + group); });
+  links.ShowText.Set(linkOwner_, [this](const std::string& text) { Note("text " + text); });
 
   controller_->TapItem("box01", "");
   controller_->TapItem("memo01", "key01");
@@ -200,6 +200,26 @@ TEST_F(Controller, WithoutLinksNothingIsSelectedAndFoundRulesDoNotRun) {
   controller_->TapEventObject("Box", NoteFound());
   EXPECT_EQ(happened_, (Happened{"found"}));
   EXPECT_FALSE(EventController::IsDone("e1"));
+}
+
+TEST_F(Controller, LinksOfADestroyedOwnerAreNotCalled) {
+  WriteEvents({{"e1", false}});
+  WriteRules({{"r1", "e1", "UseItem", "Box", "", "key01"}});
+  WriteResource("ItemData", "Id,Name,Text,TextGroupId\nmemo01,メモ,読めない。,\n");
+  engine::GameObject* inventory = world().CreateObject("Inventory");
+  auto& links = game::EventLinks::Current();
+  links.SelectedItemId.Set(*inventory, [] { return std::string("key01"); });
+  links.ShowText.Set(*inventory, [this](const std::string& text) { Note("text " + text); });
+  links.ExecEvent.Set(*inventory, [this](const std::shared_ptr<game::EventData>& rule, std::function<void()>) {
+    Note("run " + rule->Id());
+  });
+  controller_->TapEventObject("Box", NoteFound());
+  engine::Destroy(inventory);  // forgot to empty its links
+  engine_.Step(1 / 60.f);
+
+  controller_->TapEventObject("Box", NoteFound());
+  controller_->TapItem("memo01", "");
+  EXPECT_EQ(happened_, (Happened{"run r1", "found", "not found"}));
 }
 
 TEST_F(Controller, SceneDataCreatesItAndCallsItsOperations) {

@@ -49,13 +49,16 @@ class RuleTest : public TableTest {
   // The inventory's items; IsPossessionItems counts repeated ids.
   void HoldItems(std::vector<std::string> items) {
     inventory_ = std::move(items);
-    game::EventLinks::Current().IsPossessionItems = [this](const std::vector<std::string>& wanted) {
+    game::EventLinks::Current().IsPossessionItems.Set(linkOwner_, [this](const std::vector<std::string>& wanted) {
       for (const std::string& id : wanted)
         if (std::count(wanted.begin(), wanted.end(), id) > std::count(inventory_.begin(), inventory_.end(), id))
           return false;
       return true;
-    };
+    });
   }
+
+  // Installs the fake subsystems' links.
+  engine::Object linkOwner_;
 
  private:
   std::vector<std::string> inventory_;

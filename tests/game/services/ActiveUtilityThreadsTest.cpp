@@ -61,7 +61,7 @@ TEST_F(WorkQueueThreads, PostersRacingTheDrainingMainThreadKeepTheirOrder) {
           ++ran;
         });
     });
-  int frames = StepUntil([&] { return ran == 2 * kPerThread; }, 10000);
+  auto frames = StepUntil([&] { return ran == 2 * kPerThread; }, 10000);
   for (auto& p : posters) p.join();
   EXPECT_GE(frames, 2 * kPerThread) << "one action per frame";
   for (auto& o : order) {

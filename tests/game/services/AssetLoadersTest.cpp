@@ -8,9 +8,9 @@
 
 #include "engine/assets/AddressableAssets.h"
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
+#include "engine/runtime/Engine.h"
 #include "game/services/AddressableAssetLoader.h"
 #include "game/services/ResourcesLoader.h"
 #include "support/StepUntil.h"

@@ -9,15 +9,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Template.h"
 #include "game/data/CsvCache.h"
+#include "support/StepUntil.h"
 #include "support/TempFolder.h"
 
 namespace game_test {
@@ -33,14 +35,9 @@ class GameWorld : public ::testing::Test {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine.Step(1 / 60.f);
   }
-  // Steps frames until `done` holds; the number of frames stepped, or -1
-  // after `limit` frames.
-  int StepUntil(const std::function<bool()>& done, int limit = 2000) {
-    for (int frame = 0; frame <= limit; ++frame) {
-      if (done()) return frame;
-      Step();
-    }
-    return -1;
+  // testing_support::StepUntil on this engine, giving up after `limit` frames.
+  std::optional<int> StepUntil(const std::function<bool()>& done, int limit = 2000) {
+    return testing_support::StepUntil(engine, done, limit);
   }
   static std::uint64_t Frame() { return engine::Time::frameCount(); }
   // Whether a logged line contains `part`.

@@ -93,7 +93,7 @@ TEST_F(SoundManagerTest, MusicStartsFromTheBeginningAndUnknownTracksAreSilent) {
   sound->PlayMusicWithVolume("no_such_track", 0.5f, false);
   EXPECT_TRUE(Sounds()[0].stopped);
   EXPECT_EQ(Sounds().size(), 1u);
-  EXPECT_FALSE(sound->BGMAudioSource->isPlaying());
+  EXPECT_FALSE(sound->BGMAudioSource->IsPlaying());
   EXPECT_TRUE(log.Messages().empty()) << "a missing track is not logged";
 }
 
@@ -122,11 +122,11 @@ TEST_F(SoundManagerTest, FadesStepAHundredthPerFrameUnlessBothTruncateAlike) {
       sound->StopMusicWithFade([&] { finished = true; });
     else
       sound->SetMusicVolumeFade(c.target, [&] { finished = true; });
-    int frames = StepUntil([&] { return finished; }, 500);
+    auto frames = StepUntil([&] { return finished; }, 500);
     EXPECT_GE(frames, c.minFrames) << c.what;
     EXPECT_LE(frames, c.maxFrames) << c.what;
     EXPECT_EQ(MusicVolume(), std::min(c.target, 1.f)) << c.what << ": ends exactly on the target";
-    EXPECT_EQ(sound->BGMAudioSource->isPlaying(), !c.stop) << c.what;
+    EXPECT_EQ(sound->BGMAudioSource->IsPlaying(), !c.stop) << c.what;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 
 #include <stdexcept>
 
@@ -12,7 +12,7 @@ Registry& Registry::Instance() {
 }
 
 TypeInfo& Registry::AddComponent(const std::string& name, std::type_index type) {
-  if (byName_.count(name)) throw std::logic_error("component type registered twice: " + name);
+  if (byName_.count(name) || byType_.count(type)) throw std::logic_error("component type registered twice: " + name);
   auto info = std::make_unique<TypeInfo>();
   info->name = name;
   info->cppType = type;
@@ -32,7 +32,19 @@ const TypeInfo* Registry::Find(std::type_index type) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
-void Registry::AddEnum(std::type_index type, EnumInfo info) { enums_[type] = std::move(info); }
+void Registry::AddRecord(const std::string& name, std::type_index type) {
+  if (records_.count(name)) throw std::logic_error("record type registered twice: " + name);
+  for (auto& [other, otherType] : records_)
+    if (otherType == type) throw std::logic_error("record type registered twice: " + name + " (already as " + other + ")");
+  records_.emplace(name, type);
+}
+
+void Registry::AddEnum(std::type_index type, EnumInfo info) {
+  for (auto& [otherType, other] : enums_)
+    if (otherType == type || other.name == info.name)
+      throw std::logic_error("enumeration registered twice: " + info.name);
+  enums_.emplace(type, std::move(info));
+}
 
 const EnumInfo* Registry::FindEnum(std::type_index type) const {
   auto it = enums_.find(type);

@@ -1,8 +1,7 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 #include <thread>
 
 #include "engine/core/BackgroundWorker.h"
@@ -10,14 +9,9 @@
 #include "engine/scene/Template.h"
 
 namespace engine {
-namespace {
-Engine* gEngine = nullptr;
-}
 
 Engine::Engine(std::filesystem::path contentFolder)
     : content_(std::move(contentFolder)), scenes_(std::make_unique<SceneManager>(world_, content_ / "Scenes")) {
-  if (gEngine) throw std::logic_error("only one Engine may exist at a time");
-  gEngine = this;
   ResourceStore::SetRoot(content_ / "Resources");
   TemplateLibrary::Clear();  // templates belong to the content folder
 }
@@ -29,22 +23,21 @@ Engine::~Engine() {
     for (auto& root : world_.Roots()) world_.Destroy(root.get());
     world_.EndFrame();
   }
-  while (!systems_.empty()) systems_.pop_back();
-  gEngine = nullptr;
+  RemoveSystems();
 }
 
-Engine* Engine::Current() { return gEngine; }
+Engine* Engine::Current() { return dynamic_cast<Engine*>(SystemHost::Current()); }
 
 void Engine::Step(float deltaTime) {
   BackgroundWorker::Shared().AwaitFrame();
   world_.BeginFrame(deltaTime);
   scenes_->Update();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(*this);
+  BeginFrameOfSystems();
   world_.RunUpdates();
   world_.RunRoutines();
   world_.RunLateUpdates();
   world_.EndFrame();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
+  EndFrameOfSystems();
 }
 
 void Engine::Run() {

@@ -1,0 +1,66 @@
+#pragma once
+// The engine's systems (input, drawing, audio, asset completions) and what
+// they see of the engine that steps them. The host steps its systems around
+// each frame of the world, in the order they were added, and removes them in
+// reverse; one host runs at a time (SystemHost::Current()).
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class SystemHost;
+class World;
+
+class System {
+ public:
+  virtual ~System() = default;
+  // Before the frame's updates (input events, completions of other threads).
+  virtual void BeginFrame(SystemHost&) {}
+  // After the end of the frame (drawing).
+  virtual void EndFrame(SystemHost&) {}
+};
+
+class SystemHost {
+ public:
+  SystemHost(const SystemHost&) = delete;
+  SystemHost& operator=(const SystemHost&) = delete;
+
+  static SystemHost* Current();
+
+  virtual World& world() = 0;
+  // The folder that holds Scenes/ and Resources/.
+  virtual const std::filesystem::path& ContentFolder() const = 0;
+  // Ends the run loop after the current frame.
+  virtual void Quit() = 0;
+
+  template <class T, class... Args>
+  T* AddSystem(Args&&... args) {
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = s.get();
+    systems_.push_back(std::move(s));
+    return raw;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+ protected:
+  // Throws std::logic_error when another host runs.
+  SystemHost();
+  ~SystemHost();
+
+  void BeginFrameOfSystems();
+  void EndFrameOfSystems();
+  void RemoveSystems();
+
+ private:
+  std::vector<std::unique_ptr<System>> systems_;
+};
+
+}  // namespace engine

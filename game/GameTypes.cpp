@@ -1,0 +1,48 @@
+#include "game/GameTypes.h"
+
+#include <mutex>
+
+#include "game/events/EventActivityCondition.h"
+#include "game/events/EventController.h"
+#include "game/events/EventEnums.h"
+#include "game/scenes/GameManager.h"
+#include "game/scenes/Loader.h"
+#include "game/services/ActiveUtility.h"
+#include "game/services/Collider2DResizer.h"
+#include "game/services/IDFA.h"
+#include "game/services/NetworkChecker.h"
+#include "game/services/RotateAnimation.h"
+#include "game/services/SoundManager.h"
+#include "game/ui/AlertManager.h"
+#include "game/ui/Popup.h"
+#include "game/ui/PopupButton.h"
+#include "game/ui/RowLayout.h"
+#include "game/views/EffectView.h"
+#include "game/views/ScreenManager.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterEventActivityConditionTypes();
+    RegisterEventControllerTypes();
+    RegisterEventEnumsTypes();
+    RegisterGameManagerTypes();
+    RegisterLoaderTypes();
+    RegisterActiveUtilityTypes();
+    RegisterCollider2DResizerTypes();
+    RegisterIDFATypes();
+    RegisterNetworkCheckerTypes();
+    RegisterRotateAnimationTypes();
+    RegisterSoundManagerTypes();
+    RegisterAlertManagerTypes();
+    RegisterPopupTypes();
+    RegisterPopupButtonTypes();
+    RegisterRowLayoutTypes();
+    RegisterEffectViewTypes();
+    RegisterScreenManagerTypes();
+  });
+}
+
+}  // namespace game
