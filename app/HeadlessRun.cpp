@@ -1,23 +1,55 @@
 #include <exception>
+#include <memory>
 #include <system_error>
 
+#include "DebugKeys.h"
 #include "Runs.h"
 #include "engine/core/Log.h"
-#include "DebugKeys.h"
 #include "engine/testing/Driver.h"
 #include "engine/testing/Script.h"
+#include "game/data/CsvCache.h"
+#include "game/services/AddressableAssetLoader.h"
 
 namespace app {
+namespace {
+
+// The game as a fresh process would start it: no tables or asset handles
+// kept from a run before, the first scene loaded.
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(const Options& options) : options_(options) {}
+
+  engine::testing::Driver& Start() {
+    driver_.reset();
+    game::CsvCache::ResetForTesting();
+    game::AddressableAssetLoader::Instance().Handles.clear();
+    driver_ = std::make_unique<engine::testing::Driver>(options_.content);
+    BindDebugKeys(driver_->input());
+    driver_->LoadScene(options_.scene);
+    return *driver_;
+  }
+
+ private:
+  const Options& options_;
+  std::unique_ptr<engine::testing::Driver> driver_;
+};
+
+}  // namespace
 
 int RunHeadless(const Options& options) {
+  const std::size_t errorsBefore = engine::log::ErrorCount();
   try {
     auto script = engine::testing::Script::Load(options.script);
     std::filesystem::create_directories(options.screenshotDir);
-    engine::testing::Driver driver{options.content};
-    BindDebugKeys(driver.input());
-    driver.LoadScene(options.scene);
-    script.Run(driver, options.screenshotDir);
-    engine::log::Info("script " + options.script.string() + " done: " + std::to_string(script.Steps().size()) + " steps");
+    HeadlessGame game{options};
+    script.Run(game.Start(), options.screenshotDir, [&game]() -> engine::testing::Driver& { return game.Start(); });
+    const std::size_t errors = engine::log::ErrorCount() - errorsBefore;
+    const std::string summary = "script " + options.script.string() + " done: " + std::to_string(script.Steps().size()) + " steps";
+    if (errors > 0) {
+      engine::log::Warning(summary + ", but " + std::to_string(errors) + " error(s) were logged while it ran");
+      return kExitErrorsLogged;
+    }
+    engine::log::Info(summary);
     return 0;
   } catch (const std::exception& e) {
     engine::log::Error(e.what());

@@ -38,7 +38,10 @@ std::string Usage() {
          "  --content DIR        game content folder with Scenes/ and Resources/\n"
          "  --headless           no window: replay --script on the virtual clock\n"
          "  --script FILE        commands to replay (see README, \"Script mode\")\n"
-         "  --screenshot-dir DIR where the script's screenshots go (default .)\n";
+         "  --screenshot-dir DIR where the script's screenshots go (default .)\n"
+         "\n"
+         "exit codes: 0 done, 1 the script or a step failed, 2 bad command line,\n"
+         "            3 the script ran but the game logged errors\n";
 }
 
 }  // namespace app

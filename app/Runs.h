@@ -9,7 +9,12 @@ namespace app {
 // window is closed or Escape is pressed.
 int RunWindowed(const Options& options);
 
-// The script replayed through the test driver on the virtual clock.
+// Exit code of a script that ran to its end while the game logged errors.
+inline constexpr int kExitErrorsLogged = 3;
+
+// The script replayed through the test driver on the virtual clock: 0 when
+// it ran to its end with no error logged, 1 when it could not be read or a
+// step failed, kExitErrorsLogged when it ran but errors were logged.
 int RunHeadless(const Options& options);
 
 }  // namespace app

@@ -26,5 +26,7 @@ int main(int argc, char** argv) {
   game::RegisterGameTypes();
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
-  return options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+  const int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+  engine::log::CloseFile();
+  return code;
 }

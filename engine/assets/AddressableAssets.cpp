@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetLoaders.h"
 #include "engine/core/BackgroundWorker.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -78,6 +79,7 @@ void AddressableAssets::BeginLoad(const Key& key) {
   if (!loader) failure = "no loader is registered for the asked asset type";
   else if (!file) failure = "not in the asset catalog" + (catalog_.Problem().empty() ? "" : " (" + catalog_.Problem() + ")");
   else if (!loader->Reads(*file)) failure = *file + " is not a " + loader->typeName + " (" + Join(loader->extensions) + ")";
+  else if (!ResolvesInside(resources_, resources_ / *file)) failure = *file + " leads outside the resources (a symbolic link)";
   if (!failure.empty()) {
     shared_->Post(shared_, [key, error = "asset \"" + address + "\": " + failure](AddressableAssets& self) {
       self.Finish(key, nullptr, error);

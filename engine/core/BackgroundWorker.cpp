@@ -32,6 +32,10 @@ void BackgroundWorker::Drain() {
   idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
+void BackgroundWorker::AwaitFrame() {
+  if (lockstep_) Drain();
+}
+
 BackgroundWorker& BackgroundWorker::Shared() {
   static BackgroundWorker worker;
   return worker;
@@ -53,6 +57,7 @@ void BackgroundWorker::Loop() {
     } catch (const std::exception& e) {
       log::Error(std::string("background job failed: ") + e.what());
     }
+    job = nullptr;  // its captures go before the worker reports idle
     {
       std::lock_guard lock(mutex_);
       busy_ = false;

@@ -6,6 +6,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
 
 namespace engine::log {
 namespace {
@@ -14,6 +17,7 @@ struct LoggerState {
   std::shared_ptr<spdlog::sinks::stdout_color_sink_mt> console =
       std::make_shared<spdlog::sinks::stdout_color_sink_mt>();
   std::shared_ptr<spdlog::logger> logger;
+  std::shared_ptr<spdlog::sinks::sink> file;
   LoggerState() {
     logger = std::make_shared<spdlog::logger>("game", console);
     logger->set_level(spdlog::level::info);
@@ -21,6 +25,8 @@ struct LoggerState {
     logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
   }
 };
+
+std::atomic<std::size_t> gErrors{0};
 
 LoggerState& State() {
   static LoggerState state;
@@ -44,16 +50,38 @@ Level FromSpd(spdlog::level::level_enum level) {
 
 void Info(std::string_view message) { Write(spdlog::level::info, message); }
 void Warning(std::string_view message) { Write(spdlog::level::warn, message); }
-void Error(std::string_view message) { Write(spdlog::level::err, message); }
+void Error(std::string_view message) {
+  ++gErrors;
+  Write(spdlog::level::err, message);
+}
+
+std::size_t ErrorCount() { return gErrors.load(); }
 
 void OpenFile(const std::string& folder) {
+  const std::filesystem::path current = std::filesystem::path(folder) / "game.log";
+  std::error_code ec;
+  if (std::filesystem::exists(current, ec)) {
+    std::filesystem::rename(current, std::filesystem::path(folder) / "game.previous.log", ec);
+    if (ec) Warning("previous log not kept: " + ec.message());
+  }
+  CloseFile();
   try {
-    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(folder + "/game.log", true);
+    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(current.string(), true);
     file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+    State().file = file;
     State().logger->sinks().push_back(file);
   } catch (const spdlog::spdlog_ex& e) {
     Warning(std::string("log file not opened: ") + e.what());
   }
+}
+
+void CloseFile() {
+  auto& state = State();
+  if (!state.file) return;
+  state.file->flush();
+  auto& sinks = state.logger->sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), state.file), sinks.end());
+  state.file.reset();
 }
 
 void SetConsoleEnabled(bool enabled) {

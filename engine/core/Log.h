@@ -3,6 +3,7 @@
 // file in the persistent data folder. Tests attach a capturing sink to read
 // exact lines back.
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,8 +19,14 @@ void Warning(std::string_view message);
 void Error(std::string_view message);
 
 // Adds a log file in `folder` ("game.log"); safe to call once the persistent
-// data folder is known.
+// data folder is known. The previous run's log is kept beside it as
+// "game.previous.log" (replacing the one before).
 void OpenFile(const std::string& folder);
+// Flushes and detaches the log file, if one is open.
+void CloseFile();
+
+// Error lines written since the process started, from any thread.
+std::size_t ErrorCount();
 
 // Silences the console (tests keep it quiet unless asked).
 void SetConsoleEnabled(bool enabled);

@@ -1,5 +1,6 @@
 #include "engine/core/ResourceStore.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,16 @@ std::unique_ptr<ResourceStore>& Current() {
 constexpr std::array<std::string_view, 8> kExtensions = {"", ".csv", ".txt", ".json", ".png", ".svg", ".ogg", ".wav"};
 
 }  // namespace
+
+bool ResolvesInside(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto base = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) return false;
+  const auto resolved = std::filesystem::weakly_canonical(file, ec);
+  if (ec) return false;
+  auto [baseEnd, fileAt] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+  return baseEnd == base.end() && fileAt != resolved.end();
+}
 
 ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -36,7 +47,10 @@ std::optional<std::filesystem::path> ResourceStore::Find(std::string_view path) 
   for (auto ext : kExtensions) {
     auto candidate = root_ / (relative.string() + std::string(ext));
     std::error_code ec;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+    if (!ResolvesInside(root_, candidate))
+      throw ResourceError("resource path refused (a link leads outside the resource folder): " + std::string(path));
+    return candidate;
   }
   return std::nullopt;
 }

@@ -16,6 +16,11 @@ class ResourceError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether `file`, with every symbolic link in it followed, lies inside
+// `folder` (also resolved). A name that stays inside can still lead out
+// through a link; content readers check the resolved path with this.
+bool ResolvesInside(const std::filesystem::path& folder, const std::filesystem::path& file);
+
 class ResourceStore {
  public:
   explicit ResourceStore(std::filesystem::path root);
@@ -27,7 +32,8 @@ class ResourceStore {
 
   // The file for `path`, trying the path as given and then with the usual
   // extensions. Throws ResourceError for a path that leaves the root
-  // (absolute, or with ".."); returns nothing when no file matches.
+  // (absolute, with "..", or through a symbolic link to a file outside);
+  // returns nothing when no file matches.
   std::optional<std::filesystem::path> Find(std::string_view path) const;
 
   // Whole text resource (UTF-8, byte-order mark dropped). Throws

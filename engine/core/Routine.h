@@ -12,8 +12,8 @@
 //
 // The first step runs inside StartRoutine. A wait of t seconds resumes on the
 // first frame, after the wait began, at which the frame times counted since
-// then reach t (a 0 s wait resumes next frame; 0.25 s at 60 frames per second
-// resumes on the 16th frame). Later steps run once per frame after the frame's
+// then, this frame's included, reach t (a 0 s wait resumes next frame; 0.25 s
+// at 60 frames per second resumes on the 15th frame). Later steps run once per frame after the frame's
 // updates. An exception in a step is logged and ends only that routine.
 
 #include <coroutine>

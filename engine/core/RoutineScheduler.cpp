@@ -110,8 +110,10 @@ void RoutineScheduler::Step(std::uint64_t frame, float deltaTime) {
     switch (state->wait) {
       case detail::WaitKind::Frame: due = true; break;
       case detail::WaitKind::Seconds:
+        // This frame's time counts before the comparison: 0.25 s at 60 fps
+        // resumes on the 15th frame, when 15 frame times have passed.
+        state->elapsed += deltaTime;
         due = state->elapsed + kTimeEpsilon >= state->seconds;
-        if (!due) state->elapsed += deltaTime;
         break;
       case detail::WaitKind::Until: {
         try {

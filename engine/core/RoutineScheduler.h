@@ -25,7 +25,7 @@ struct RoutineState {
   std::coroutine_handle<> current;
   WaitKind wait = WaitKind::None;
   float seconds = 0;
-  float elapsed = 0;
+  double elapsed = 0;  // summed in double: thousands of frame times do not drift
   std::uint64_t waitFrame = 0;
   std::function<bool()> until;
   bool finished = false;

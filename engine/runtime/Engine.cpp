@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/scene/Template.h"
 
@@ -28,6 +29,7 @@ Engine::~Engine() {
 Engine* Engine::Current() { return dynamic_cast<Engine*>(SystemHost::Current()); }
 
 void Engine::Step(float deltaTime) {
+  BackgroundWorker::Shared().AwaitFrame();
   world_.BeginFrame(deltaTime);
   scenes_->Update();
   BeginFrameOfSystems();

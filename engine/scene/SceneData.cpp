@@ -63,19 +63,24 @@ void ReadComponent(GameObject& object, const nlohmann::json& j, LoadContext& ctx
   object.AddComponent(std::move(component));
 }
 
-std::unique_ptr<GameObject> ReadObject(const nlohmann::json& j, LoadContext& ctx, const std::string& parentPath) {
+// `ctx.objectPath` is the parent's path on entry and again on return: each
+// level appends its name and cuts it off when done, so no level keeps a copy
+// of the whole path.
+std::unique_ptr<GameObject> ReadObject(const nlohmann::json& j, LoadContext& ctx, int depth) {
   if (!j.is_object()) ctx.Fail("expected an object {...}");
+  if (depth > SceneData::kMaxObjectDepth)
+    ctx.Fail("objects nested deeper than " + std::to_string(SceneData::kMaxObjectDepth) + " levels");
   std::string name = "GameObject";
   if (j.contains("name")) {
     ctx.field = "name";
     FieldTraits<std::string>::Read(name, j["name"], ctx);
   }
   auto object = std::make_unique<GameObject>(name);
-  std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-  ctx.objectPath = path;
+  const size_t parentLength = ctx.objectPath.size();
+  if (parentLength > 0) ctx.objectPath += '/';
+  ctx.objectPath += name;
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
-    ctx.objectPath = path;
     ctx.field = key;
     if (key == "name" || key == "children" || key == "components") continue;
     if (key == "active") {
@@ -93,22 +98,18 @@ std::unique_ptr<GameObject> ReadObject(const nlohmann::json& j, LoadContext& ctx
   ctx.field.clear();
   if (j.contains("components")) {
     if (!j["components"].is_array()) ctx.Fail("\"components\" must be a list");
-    for (auto& c : j["components"]) {
-      ctx.objectPath = path;
-      ReadComponent(*object, c, ctx);
-    }
+    for (auto& c : j["components"]) ReadComponent(*object, c, ctx);
   }
   if (j.contains("children")) {
     ctx.field = "children";
     if (!j["children"].is_array()) ctx.Fail("\"children\" must be a list");
     const auto& children = j["children"];
     for (size_t i = 0; i < children.size(); ++i) {
-      ctx.objectPath = path;
       ctx.field = "children[" + std::to_string(i) + "]";
-      object->AdoptDetachedChild(ReadObject(children[i], ctx, path));
+      object->AdoptDetachedChild(ReadObject(children[i], ctx, depth + 1));
     }
   }
-  ctx.objectPath = path;
+  ctx.objectPath.resize(parentLength);
   ctx.field.clear();
   return object;
 }
@@ -127,7 +128,7 @@ ParsedScene SceneData::ParseScene(const nlohmann::json& data, const std::string&
   for (size_t i = 0; i < objects.size(); ++i) {
     ctx.objectPath.clear();
     ctx.field = "objects[" + std::to_string(i) + "]";
-    scene.roots.push_back(ReadObject(objects[i], ctx, ""));
+    scene.roots.push_back(ReadObject(objects[i], ctx, 1));
     tops.push_back(scene.roots.back().get());
   }
   ctx.SetTopLevel(tops);
@@ -137,7 +138,7 @@ ParsedScene SceneData::ParseScene(const nlohmann::json& data, const std::string&
 
 std::unique_ptr<GameObject> SceneData::ParseTemplate(const nlohmann::json& data, const std::string& file) {
   LoadContext ctx(file);
-  auto root = ReadObject(data, ctx, "");
+  auto root = ReadObject(data, ctx, 1);
   ctx.SetTopLevel({root.get()});
   ctx.RunDeferred();
   return root;
@@ -148,8 +149,15 @@ nlohmann::json SceneData::ReadFile(const std::filesystem::path& path, const std:
   if (!in) throw SceneDataError(displayName + ": file not found (" + path.string() + ")");
   std::ostringstream buffer;
   buffer << in.rdbuf();
+  // The depth is checked while parsing, so a hostile file never becomes a
+  // tree deep enough to overflow a reader that walks it.
+  auto limitDepth = [&displayName](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > SceneData::kMaxJsonDepth)
+      throw SceneDataError(displayName + ": nested deeper than " + std::to_string(SceneData::kMaxJsonDepth) + " levels");
+    return true;
+  };
   try {
-    return nlohmann::json::parse(buffer.str());
+    return nlohmann::json::parse(buffer.str(), limitDepth);
   } catch (const nlohmann::json::parse_error& e) {
     throw SceneDataError(displayName + ": not valid JSON: " + e.what());
   }

@@ -30,9 +30,16 @@ struct ParsedScene {
 
 class SceneData {
  public:
+  // Objects nested deeper than this (a root is level 1) are refused.
+  static constexpr int kMaxObjectDepth = 100;
+  // JSON nested deeper than this is refused while the file is parsed; it
+  // leaves room for the values inside the deepest objects.
+  static constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 64;
+
   static ParsedScene ParseScene(const nlohmann::json& data, const std::string& file);
   static std::unique_ptr<GameObject> ParseTemplate(const nlohmann::json& data, const std::string& file);
-  // Throws SceneDataError naming the file when it is missing or not JSON.
+  // Throws SceneDataError naming the file when it is missing, not JSON or
+  // nested deeper than kMaxJsonDepth.
   static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& displayName);
 };
 

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResourceStore.h"
 #include "engine/core/World.h"
 #include "engine/scene/LoadContext.h"
 
 namespace engine {
 namespace {
 SceneManager* gCurrent = nullptr;
-}
-
-AsyncSceneLoad::~AsyncSceneLoad() {
-  if (worker_.joinable()) worker_.join();
 }
 
 SceneManager::SceneManager(World& world, std::filesystem::path scenesFolder)
@@ -23,8 +21,12 @@ SceneManager::SceneManager(World& world, std::filesystem::path scenesFolder)
 }
 
 SceneManager::~SceneManager() {
+  // A load still on the worker builds objects of this world's kind: let it end first.
   for (auto& l : loads_)
-    if (l->worker_.joinable()) l->worker_.join();
+    if (!l->built_) {
+      BackgroundWorker::Shared().Drain();
+      break;
+    }
   gCurrent = nullptr;
 }
 
@@ -40,7 +42,7 @@ std::filesystem::path SceneManager::PathOf(const std::string& name) const { retu
 bool SceneManager::Exists(const std::string& name) const {
   std::error_code ec;
   return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
-         std::filesystem::is_regular_file(PathOf(name), ec);
+         std::filesystem::is_regular_file(PathOf(name), ec) && ResolvesInside(folder_, PathOf(name));
 }
 
 bool SceneManager::AcceptRequest(const std::string& name) {
@@ -73,8 +75,9 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
   lastAsync_ = op;
   lastAsyncFrame_ = world_.Clock().frameCount;
   std::filesystem::path path = PathOf(name);
-  AsyncSceneLoad* raw = op.get();
-  op->worker_ = std::thread([raw, path, name] {
+  // On the shared worker, like every other background load, so a lockstep
+  // run waits for it with the rest.
+  BackgroundWorker::Shared().Run([raw = op, path, name] {
     try {
       auto json = SceneData::ReadFile(path, name + ".json");
       raw->progress_ = 0.3f;
@@ -96,7 +99,6 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
 void SceneManager::Update() {
   for (auto& op : loads_) {
     if (!op->built_ || op->swapScheduled_) continue;
-    if (op->worker_.joinable()) op->worker_.join();
     if (op->failed_) {
       log::Error("scene load failed: " + op->error_);
       op->swapScheduled_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // Scenes by name: "Name" is the file <scenes folder>/Name.json.
 // LoadScene reads the file at once and swaps scenes at the end of the frame;
-// LoadSceneAsync reads and builds the scene on a worker thread with real
+// LoadSceneAsync reads and builds the scene on the shared background worker with real
 // progress, holds at 0.9 until activation is allowed, then swaps at the end
 // of a frame and reports 1.
 //
@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/scene/SceneData.h"
@@ -24,7 +23,6 @@ class World;
 
 class AsyncSceneLoad {
  public:
-  ~AsyncSceneLoad();
   float Progress() const { return progress_.load(); }
   bool IsDone() const { return done_.load(); }
   bool Failed() const { return failed_.load(); }
@@ -39,7 +37,6 @@ class AsyncSceneLoad {
   std::atomic<bool> done_{false};
   std::atomic<bool> failed_{false};
   bool swapScheduled_ = false;
-  std::thread worker_;
   ParsedScene scene_;
   std::string error_;
 };

@@ -1,8 +1,8 @@
 #include "engine/testing/Driver.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
-#include <thread>
+#include <cstdio>
 
 #include "engine/assets/AddressableAssets.h"
 #include "engine/canvas/CanvasGeometry.h"
@@ -15,6 +15,21 @@ namespace engine::testing {
 namespace {
 
 constexpr int kFinger = 1;  // the driver's pointer: a touch, which does not hover
+
+std::string Number(float v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+  return buffer;
+}
+
+void AppendTree(const GameObject& object, const std::string& parentPath, std::string& out) {
+  const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+  const char* state = object.activeInHierarchy() ? "active" : object.activeSelf() ? "inactive (parent)" : "inactive";
+  const Rect r = ComputeGeometry(object).Bounds();
+  out += path + "  " + state + "  " + Number(r.x) + "," + Number(r.y) + " " + Number(r.width) + " x " +
+         Number(r.height) + "\n";
+  for (auto& child : object.children()) AppendTree(*child, path, out);
+}
 
 std::optional<std::string> FirstText(const GameObject& object) {
   if (auto text = ReadText(object)) return text;
@@ -61,12 +76,15 @@ void Driver::LoadScene(const std::string& name) {
 }
 
 void Driver::Frames(int count) {
+  if (count > kMaxFrames) throw DriverError("cannot step " + std::to_string(count) + " frames: more than the most frames at once");
   for (int i = 0; i < count; ++i) engine_.Step(FrameSeconds());
 }
 
 void Driver::Seconds(float seconds) {
   // A small tolerance keeps 0.5 s at 60 fps at 30 frames, not 31.
-  Frames(static_cast<int>(std::ceil(seconds / FrameSeconds() - 1e-3f)));
+  const double frames = std::ceil(static_cast<double>(seconds) / FrameSeconds() - 1e-3);
+  if (!(frames <= kMaxFrames)) throw DriverError("cannot step " + std::to_string(seconds) + " s: more than the most frames at once");
+  Frames(static_cast<int>(std::max(frames, 0.0)));
 }
 
 void Driver::Pointer(PointerAction action, Vec2 canvasPoint) {
@@ -124,13 +142,17 @@ bool Driver::IsVisible(const std::string& path) {
   return object && object->activeInHierarchy() && CanvasGroup::EffectiveAlpha(*object) > 0;
 }
 
+std::string Driver::ObjectTree() {
+  std::string out;
+  for (auto& root : world().Roots()) AppendTree(*root, "", out);
+  return out;
+}
+
 void Driver::Screenshot(const std::filesystem::path& pngFile) {
   if (!render_) throw DriverError("cannot capture " + pngFile.string() + ": drawing is off");
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (render_->sprites().PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-    Frames(1);
-    std::this_thread::yield();
-  }
+  // In lockstep every frame completes the decodes started before it, so this
+  // ends after a frame or two; the bound is game time, for determinism.
+  for (int frame = 0; render_->sprites().PendingCount() > 0 && frame < kScreenshotWaitFrames; ++frame) Frames(1);
   if (!render_->CaptureScreenshot(pngFile)) throw DriverError("cannot write the screenshot " + pngFile.string());
 }
 

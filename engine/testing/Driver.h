@@ -15,6 +15,10 @@
 //
 // Every pointer action steps one frame after injecting its event, so the
 // event is handled (and the frame's updates have run) when the call returns.
+// While a driver lives, the background worker runs in lockstep with the
+// virtual clock (see BackgroundWorker.h): scene loads, picture decoding and
+// asset loads started in one frame have completed before the next, so the
+// same steps give the same frames on any machine.
 // Failures (an unknown object, a missing scene) throw DriverError.
 
 #include <filesystem>
@@ -24,6 +28,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/canvas/Screen.h"
+#include "engine/core/BackgroundWorker.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/uirender/RenderSystem.h"
@@ -57,6 +62,9 @@ class Driver {
   // nullptr when drawing is off.
   RenderSystem* render() { return render_; }
   static constexpr float FrameSeconds() { return 1 / 60.f; }
+  // The most frames one call steps (about 4.6 hours of game time); more
+  // throws DriverError.
+  static constexpr int kMaxFrames = 1'000'000;
 
   // --- scenes and time ---
   // Loads a scene at once and steps until it has run its first frame.
@@ -102,11 +110,16 @@ class Driver {
   std::string TextOf(const std::string& path);
   // Active in the hierarchy with a group opacity above 0; false when absent.
   bool IsVisible(const std::string& path);
+  // Every live object, roots in order and each depth-first, one line each:
+  // its path (what tap-object and Find take), "active", "inactive" (itself
+  // switched off) or "inactive (parent)", and its rectangle on the canvas
+  // as "x,y w x h" (bounds, canvas units, y down).
+  std::string ObjectTree();
 
   // --- screenshots ---
   // Draws the world as it is now into a PNG file of the window's size.
   // Pictures still decoding in the background are waited for first (by
-  // stepping frames, at most ten seconds of real time). Throws DriverError
+  // stepping frames, at most ten seconds of game time). Throws DriverError
   // when drawing is off or the file cannot be written.
   void Screenshot(const std::filesystem::path& pngFile);
 
@@ -116,7 +129,9 @@ class Driver {
     DummyDevices();
   };
   void Pointer(PointerAction action, Vec2 canvasPoint);
+  static constexpr int kScreenshotWaitFrames = 600;
 
+  LockstepScope lockstep_;
   DummyDevices devices_;
   Engine engine_;
   InputSystem* input_ = nullptr;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/input/InputSystem.h"
+#include "engine/testing/Driver.h"
 
 namespace engine::testing {
 namespace {
@@ -36,15 +37,20 @@ constexpr std::array kCommands{
     Command{"frames", Op::Frames, false, 1, 1, "frames N"},
     Command{"key", Op::Key, true, 0, 0, "key NAME"},
     Command{"screenshot", Op::Screenshot, true, 0, 0, "screenshot NAME"},
+    Command{"tree", Op::Tree, false, 0, 0, "tree"},
+    Command{"restart", Op::Restart, false, 0, 0, "restart"},
 };
 
-// Words separated by blanks; a word in double quotes may contain blanks.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Words separated by blanks; a word in double quotes may contain blanks; an
+// unquoted word starting with '#' begins a comment to the end of the line.
 std::vector<std::string> Split(std::string_view line, const std::function<void(const std::string&)>& fail) {
   std::vector<std::string> tokens;
   size_t i = 0;
   while (true) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i == line.size()) return tokens;
+    if (i == line.size() || line[i] == '#') return tokens;
     if (line[i] == '"') {
       size_t close = line.find('"', i + 1);
       if (close == std::string_view::npos) fail("missing closing quote");
@@ -65,7 +71,12 @@ bool ParseNumber(const std::string& token, float& out) {
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-bool IsCount(float v) { return v >= 1 && std::floor(v) == v; }
+bool IsCount(float v) { return v >= 1 && v <= Driver::kMaxFrames && std::floor(v) == v; }
+
+// Whole seconds, so every wait allowed fits in kMaxFrames at 60 frames a second.
+constexpr float kMaxWaitSeconds = Driver::kMaxFrames / 60;
+
+const std::string kCountRule = "a whole number from 1 to " + std::to_string(Driver::kMaxFrames);
 
 class LineParser {
  public:
@@ -115,15 +126,16 @@ class LineParser {
   void Check(const ScriptStep& step) const {
     switch (step.op) {
       case Op::Frames:
-        if (!IsCount(step.numbers[0])) Fail("frames needs a whole number of at least 1");
+        if (!IsCount(step.numbers[0])) Fail("frames needs " + kCountRule);
         break;
       case Op::Drag:
       case Op::DragObject:
         if (step.numbers.size() == (step.op == Op::Drag ? 5u : 3u) && !IsCount(step.numbers.back()))
-          Fail("FRAMES must be a whole number of at least 1");
+          Fail("FRAMES must be " + kCountRule);
         break;
       case Op::Wait:
-        if (step.numbers[0] < 0) Fail("wait needs seconds of at least 0");
+        if (step.numbers[0] < 0 || step.numbers[0] > kMaxWaitSeconds)
+          Fail("wait needs seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)));
         break;
       case Op::Key:
         if (!InputSystem::IsKeyName(step.text)) Fail("unknown key name \"" + step.text + "\"");
@@ -151,6 +163,7 @@ Script Script::Parse(std::string_view text, std::string fileName) {
   for (std::string line; std::getline(in, line);) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     script.steps_.push_back(LineParser(script.file_, lineNumber).Parse(std::string_view(line).substr(first)));
@@ -159,11 +172,15 @@ Script Script::Parse(std::string_view text, std::string fileName) {
 }
 
 Script Script::Load(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw ScriptError(file.string() + ": is a folder, not a script file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScriptError(file.string() + ": cannot read the script file");
   std::ostringstream text;
   text << in.rdbuf();
-  return Parse(text.str(), file.string());
+  Script script = Parse(text.str(), file.string());
+  if (script.steps_.empty()) throw ScriptError(file.string() + ": no command in the script");
+  return script;
 }
 
 }  // namespace engine::testing

@@ -19,7 +19,9 @@ std::filesystem::path ScreenshotFile(const std::filesystem::path& folder, const 
   return file;
 }
 
-void RunStep(const ScriptStep& s, Driver& driver, const std::filesystem::path& screenshotFolder) {
+void RunStep(const ScriptStep& s, Driver*& current, const std::filesystem::path& screenshotFolder,
+             const Script::Restarter& restart) {
+  Driver& driver = *current;
   const auto& n = s.numbers;
   switch (s.op) {
     case Op::Scene: driver.LoadScene(s.text); break;
@@ -39,15 +41,22 @@ void RunStep(const ScriptStep& s, Driver& driver, const std::filesystem::path& s
       log::Info("screenshot " + file.string());
       break;
     }
+    case Op::Tree: log::Info("object tree:\n" + driver.ObjectTree()); break;
+    case Op::Restart:
+      if (!restart) throw DriverError("this run cannot restart the game");
+      log::Info("restarting the game");
+      current = &restart();
+      break;
   }
 }
 
 }  // namespace
 
-void Script::Run(Driver& driver, const std::filesystem::path& screenshotFolder) const {
+void Script::Run(Driver& driver, const std::filesystem::path& screenshotFolder, const Restarter& restart) const {
+  Driver* current = &driver;
   for (const ScriptStep& step : steps_) {
     try {
-      RunStep(step, driver, screenshotFolder);
+      RunStep(step, current, screenshotFolder, restart);
     } catch (const std::exception& e) {
       throw ScriptError(file_ + ":" + std::to_string(step.line) + ": " + step.source + ": " + e.what());
     }

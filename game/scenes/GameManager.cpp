@@ -11,6 +11,7 @@
 #include "game/services/Device.h"
 #include "game/services/PersistentSingleton.h"
 #include "game/services/ShareSheet.h"
+#include "game/ui/AlertManager.h"
 #include "game/views/ScreenManager.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void GameManager::RemoveInputBlocker(const std::string& key) {
 void GameManager::LoadScene(const std::string& sceneName, float fadeoutDuration, float fadeinDuration) {
   AddInputBlocker(kPlainLoadBlocker);
   Screen().FadeOut(fadeoutDuration, [sceneName, fadeinDuration] {
+    AlertManager::CloseOpenPopup();
     engine::Scenes().LoadScene(sceneName);
     Screen().FadeIn(fadeinDuration, [] { RemoveBlockerLater(kPlainLoadBlocker); });
   });
@@ -78,6 +80,7 @@ engine::Routine GameManager::LoadScene(std::string sceneName) {
   }
   Screen().SetScreenText("Loading...99%");
   co_await engine::WaitSeconds(0.5f);
+  AlertManager::CloseOpenPopup();
   load->AllowActivation();
   Screen().ShowScreenText(false);
   Screen().FadeIn(2, [] { RemoveBlockerLater(kLabelLoadBlocker); });

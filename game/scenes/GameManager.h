@@ -9,7 +9,8 @@
 //   LoadScene(name, out, in)       "GameManager1": fade out, load at once, fade in
 //   LoadSceneAsyncWithLabel(name)  "GameManager2": fade out 1 s, load in the
 //                                  background showing "Loading...NN%", fade in 2 s
-// The blockers are not reset by a scene load.
+// The blockers are not reset by a scene load; an open popup is closed when
+// the scene is left (under the fade, before the new scene shows).
 
 #include <memory>
 #include <string>

@@ -98,6 +98,10 @@ engine::Routine ActiveUtility::Fade(engine::GameObject* obj, float duration, boo
 }
 
 void ActiveUtility::DestroyChildObjects(engine::GameObject* obj) {
+  if (!obj) {
+    engine::log::Error("ActiveUtility: no object given whose children to destroy");
+    return;
+  }
   for (const auto& child : obj->children()) engine::Destroy(child.get());
 }
 

@@ -45,7 +45,8 @@ class ActiveUtility : public engine::Component {
   engine::Routine CanvasGroupFadeInCoroutine(engine::GameObject* obj, float duration, Callback onFinish);
   engine::Routine CanvasGroupFadeOutCoroutine(engine::GameObject* obj, float duration, Callback onFinish);
 
-  // Destroys every direct child of `obj` at the end of the frame.
+  // Destroys every direct child of `obj` at the end of the frame; without
+  // an object, logs an error and does nothing.
   static void DestroyChildObjects(engine::GameObject* obj);
 
  protected:

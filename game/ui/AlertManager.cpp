@@ -16,6 +16,13 @@ Popup* AlertManager::LivePopup(const std::string& user) {
   return manager->Popup.get();
 }
 
+void AlertManager::CloseOpenPopup() {
+  AlertManager* manager = Instance();
+  if (!manager || !manager->Popup || !manager->Popup->gameObject().activeSelf()) return;
+  engine::log::Info("AlertManager: the open popup is closed as the scene is left");
+  manager->Popup->Close();
+}
+
 void AlertManager::Awake() { PersistentSingleton<AlertManager>::Claim(*this); }
 
 void RegisterAlertManagerTypes() {

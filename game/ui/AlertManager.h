@@ -18,6 +18,11 @@ class AlertManager : public engine::Component {
   // The live popup, or nullptr with an error logged that names `user`.
   static game::Popup* LivePopup(const std::string& user);
 
+  // Closes the popup if it is open (raising its onClose). Called when a
+  // scene is left: an alert belongs to the scene it was opened in, and one
+  // carried into the next scene would block it with a stale question.
+  static void CloseOpenPopup();
+
  protected:
   void Awake() override;
 };

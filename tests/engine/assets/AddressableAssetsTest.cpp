@@ -202,6 +202,23 @@ TEST(AssetCatalogTest, BrokenCatalogIsLoggedAndNamedInFailures) {
   }
 }
 
+TEST(AssetCatalogTest, AFileLinkedFromOutsideTheResourcesIsRefused) {
+  testing_support::TempFolder outside{false};
+  std::ofstream(outside.Path() / "secret.txt") << "not content";
+  testing_support::TempFolder content;
+  std::filesystem::create_directories(content.Path() / "Addressables");
+  std::filesystem::create_directories(content.Path() / "Resources" / "Notes");
+  std::ofstream(content.Path() / "Addressables" / "catalog.json") << R"({"assets": {"Leak": "Notes/leak.txt"}})";
+  std::filesystem::create_symlink(outside.Path() / "secret.txt", content.Path() / "Resources" / "Notes" / "leak.txt");
+  engine::Engine engine{content.Path()};
+  auto* assets = engine.AddSystem<AddressableAssets>(engine);
+  Outcome<Note> outcome;
+  assets->LoadAsync<Note>("Leak", outcome.Callback());
+  ASSERT_TRUE(testing_support::StepUntil(engine, [&] { return outcome.calls > 0; }));
+  EXPECT_EQ(outcome.result->asset, nullptr);
+  EXPECT_EQ(outcome.result->error, "asset \"Leak\": Notes/leak.txt leads outside the resources (a symbolic link)");
+}
+
 TEST(AddressableAssetsLifetimeTest, EngineMayEndWhileALoadIsUnderWay) {
   bool called = false;
   {

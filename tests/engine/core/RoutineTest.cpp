@@ -52,10 +52,11 @@ TEST_F(Routines, WaitsResumeOnTheExpectedFrame) {
     float seconds;
     int frame;
   };
-  for (Case c : {Case{0.f, 1}, Case{0.25f, 16}, Case{1.f, 61}}) {
+  // Long waits too: the sum of many frame times must not drift by a frame.
+  for (Case c : {Case{0.f, 1}, Case{0.25f, 15}, Case{1.f, 60}, Case{0.1f, 6}, Case{100.f, 6000}, Case{250.f, 15000}}) {
     bool done = false;
     host->StartRoutine(WaitThen(c.seconds, done));
-    EXPECT_EQ(StepUntil(done), c.frame) << "wait of " << c.seconds << " s";
+    EXPECT_EQ(StepUntil(done, 20000), c.frame) << "wait of " << c.seconds << " s";
   }
 }
 

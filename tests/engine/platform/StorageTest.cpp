@@ -128,4 +128,27 @@ TEST(ResourceStore, FindsByPathWithoutExtensionAndRefusesPathsOutsideTheRoot) {
   EXPECT_THROW(store.ReadText("/etc/passwd"), ResourceError);
 }
 
+TEST(ResourceStore, ALinkLeadingOutsideTheRootIsRefusedOneInsideIsFollowed) {
+  testing_support::TempFolder outside(false);
+  std::filesystem::create_directories(outside.Path() / "Folder");
+  { std::ofstream(outside.Path() / "secret.txt") << "secret"; }
+  { std::ofstream(outside.Path() / "Folder" / "deep.txt") << "deep"; }
+  testing_support::TempFolder folder(false);
+  std::filesystem::create_directories(folder.Path() / "Data");
+  { std::ofstream(folder.Path() / "Data" / "real.txt") << "real"; }
+  std::filesystem::create_symlink(outside.Path() / "secret.txt", folder.Path() / "Data" / "file-link.txt");
+  std::filesystem::create_directory_symlink(outside.Path() / "Folder", folder.Path() / "Data" / "dir-link");
+  std::filesystem::create_symlink(folder.Path() / "Data" / "real.txt", folder.Path() / "Data" / "inner-link.txt");
+  ResourceStore store(folder.Path());
+  for (const char* path : {"Data/file-link", "Data/dir-link/deep"}) {
+    try {
+      store.ReadText(path);
+      ADD_FAILURE() << path << " was read";
+    } catch (const ResourceError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("resource path refused (a link leads outside the resource folder): ") + path);
+    }
+  }
+  EXPECT_EQ(store.ReadText("Data/inner-link"), "real");
+}
+
 }  // namespace

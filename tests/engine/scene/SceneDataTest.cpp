@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,6 +167,50 @@ TEST_F(SceneDataTest, ErrorsNameFileObjectPathAndField) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+}
+
+// {"objects": [ {"name": "n", "children": [ ... ]} ]} with `levels` objects, one in the other.
+std::string NestedScene(int levels) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  return text + "]}";
+}
+
+TEST_F(SceneDataTest, NestingIsLimitedWithAnErrorNamingTheFile) {
+  const int limit = SceneData::kMaxObjectDepth;
+  auto deepest = SceneData::ParseScene(nlohmann::json::parse(NestedScene(limit)), "Deep.json");
+  GameObject* object = deepest.roots[0].get();
+  for (int level = 1; level < limit; ++level) object = object->child(0);
+  EXPECT_EQ(object->Path().size(), 2u * limit - 1) << "the deepest object is there, named by its full path";
+  try {
+    SceneData::ParseScene(nlohmann::json::parse(NestedScene(limit + 1)), "Deep.json");
+    ADD_FAILURE() << "loaded";
+  } catch (const SceneDataError& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(message.rfind("Deep.json: n/n/", 0), 0u) << message;
+    EXPECT_NE(message.find("objects nested deeper than 100 levels"), std::string::npos) << message;
+  }
+  // A file that would overflow any reader walking it is refused while it is parsed.
+  testing_support::TempFolder folder{false};
+  std::ofstream(folder.Path() / "Deep.json") << NestedScene(17000);
+  try {
+    SceneData::ReadFile(folder.Path() / "Deep.json", "Deep.json");
+    ADD_FAILURE() << "read";
+  } catch (const SceneDataError& e) {
+    EXPECT_EQ(std::string(e.what()), "Deep.json: nested deeper than " + std::to_string(SceneData::kMaxJsonDepth) + " levels");
+  }
+}
+
+TEST(SceneFiles, ASceneLinkedFromOutsideTheScenesFolderIsNotLoaded) {
+  testing_support::TempFolder outside{false};
+  std::ofstream(outside.Path() / "Secret.json") << R"({"objects": [{"name": "Leaked"}]})";
+  testing_support::TempFolder content;
+  std::filesystem::create_directories(content.Path() / "Scenes");
+  std::filesystem::create_symlink(outside.Path() / "Secret.json", content.Path() / "Scenes" / "Secret.json");
+  engine::Engine engine{content.Path()};
+  EXPECT_FALSE(engine.scenes().Exists("Secret"));
+  EXPECT_THROW(engine.scenes().LoadScene("Secret"), SceneDataError);
 }
 
 TEST_F(SceneDataTest, InstantiatedTemplateHasItsInnerReferencesRemapped) {

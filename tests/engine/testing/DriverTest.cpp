@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "../input/UiTestWidgets.h"
 #include "../render/ImageCompare.h"
 #include "../render/RenderFixture.h"
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/testing/Driver.h"
@@ -128,6 +131,8 @@ TEST_F(DriverRun, FailuresNameWhatIsWrong) {
       {[&] { d.Get<TestCounter>("Canvas/Faded"); }, "object \"Canvas/Faded\" has no component of the requested type"},
       {[&] { d.Key("NoSuchKey"); }, "unknown key name \"NoSuchKey\""},
       {[&] { d.LoadScene("Nowhere"); }, "Nowhere"},
+      {[&] { d.Frames(Driver::kMaxFrames + 1); }, "more than the most frames at once"},
+      {[&] { d.Seconds(1e8f); }, "more than the most frames at once"},
   };
   for (auto& [call, message] : cases) {
     SCOPED_TRACE(message);
@@ -174,6 +179,53 @@ TEST_F(DriverRun, WithoutDrawingThereAreNoScreenshots) {
   d.TapObject("Canvas/Button");
   EXPECT_EQ(d.Get<TestCounter>("Canvas/Button").clicks, 1);
   EXPECT_THROW(d.Screenshot(content.Path() / "shot.png"), DriverError);
+}
+
+TEST_F(DriverRun, ObjectTreeListsPathsActiveStateAndCanvasRectangles) {
+  Driver& d = Started();
+  const std::string tree = d.ObjectTree();
+  for (const char* line : {"Canvas  active  0,0 1080 x 1920\n", "Canvas/Button  active  340,460 400 x 200\n",
+                           "Canvas/Button/Label  active  340,460 400 x 200\n", "Canvas/Faded/Inner  active  ",
+                           "Canvas/Off  inactive  "})
+    EXPECT_NE(tree.find(line), std::string::npos) << line << " not in\n" << tree;
+  d.Get("Canvas").SetActive(false);
+  EXPECT_NE(d.ObjectTree().find("Canvas/Button  inactive (parent)  "), std::string::npos);
+}
+
+TEST_F(DriverRun, RestartStartsAFreshGameAndTheScriptGoesOnWithIt) {
+  Driver& d = Started();
+  d.TapObject("Canvas/Button");
+  int starts = 0;
+  auto restart = [&]() -> Driver& {
+    ++starts;
+    driver.reset();
+    return Started();
+  };
+  Script::Parse("restart\ntap-object Canvas/Button\ntap-object Canvas/Button\n", "s.txt").Run(d, content.Path(), restart);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(driver->Get<TestCounter>("Canvas/Button").clicks, 2) << "the click before the restart is gone";
+  try {
+    Script::Parse("restart\n", "s.txt").Run(*driver, content.Path());
+    ADD_FAILURE() << "no error";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), "s.txt:1: restart: this run cannot restart the game");
+  }
+}
+
+// Work handed to the background worker while a driver lives completes before
+// the next frame, however slow the worker is: a scene load started now has
+// been built and swapped in after exactly one frame.
+TEST_F(DriverRun, BackgroundLoadsAreAwaitedInLockstepWithTheVirtualClock) {
+  std::ofstream(content.Path() / "Scenes" / "Other.json") << R"({ "objects": [ { "name": "Elsewhere" } ] })";
+  Driver& d = Started();
+  EXPECT_TRUE(engine::BackgroundWorker::Shared().Lockstep());
+  engine::BackgroundWorker::Shared().Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });
+  auto load = d.engine().scenes().LoadSceneAsync("Other");
+  d.Frames(1);
+  EXPECT_TRUE(load->IsDone());
+  EXPECT_NE(d.Find("Elsewhere"), nullptr);
+  driver.reset();
+  EXPECT_FALSE(engine::BackgroundWorker::Shared().Lockstep()) << "the windowed game's mode comes back";
 }
 
 }  // namespace

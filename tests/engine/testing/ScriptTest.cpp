@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/testing/Script.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -67,10 +69,15 @@ TEST(Script, ABadLineIsReportedWithItsFileAndLineNumber) {
       {"tap 540 960 3\n", "s.txt:1: wrong number of arguments; usage: tap X Y"},
       {"tap 540 abc\n", "s.txt:1: \"abc\" is not a number; usage: tap X Y"},
       {"tap 540 nan\n", "s.txt:1: \"nan\" is not a number"},
-      {"frames 1\nframes 1.5\n", "s.txt:2: frames needs a whole number of at least 1"},
-      {"frames 0\n", "s.txt:1: frames needs a whole number of at least 1"},
-      {"drag 1 2 3 4 0\n", "s.txt:1: FRAMES must be a whole number of at least 1"},
-      {"wait -1\n", "s.txt:1: wait needs seconds of at least 0"},
+      {"frames 1\nframes 1.5\n", "s.txt:2: frames needs a whole number from 1 to 1000000"},
+      {"frames 0\n", "s.txt:1: frames needs a whole number from 1 to 1000000"},
+      {"frames 3000000000\n", "s.txt:1: frames needs a whole number from 1 to 1000000"},
+      {"drag 1 2 3 4 0\n", "s.txt:1: FRAMES must be a whole number from 1 to 1000000"},
+      {"drag-object A 1 2 1e12\n", "s.txt:1: FRAMES must be a whole number from 1 to 1000000"},
+      {"wait -1\n", "s.txt:1: wait needs seconds from 0 to 16666"},
+      {"wait 100000000\n", "s.txt:1: wait needs seconds from 0 to 16666"},
+      {"tree 1\n", "s.txt:1: wrong number of arguments; usage: tree"},
+      {"tap 1 2# not a comment\n", "s.txt:1: \"2#\" is not a number"},
       {"key NoSuchKey\n", "s.txt:1: unknown key name \"NoSuchKey\""},
       {"screenshot ../up\n", "s.txt:1: a screenshot name is a file name without folders"},
       {"tap-object\n", "s.txt:1: missing argument; usage: tap-object PATH"},
@@ -88,12 +95,39 @@ TEST(Script, ABadLineIsReportedWithItsFileAndLineNumber) {
   }
 }
 
-TEST(Script, AMissingFileIsNamed) {
-  try {
-    Script::Load("/no/such/script.txt");
-    ADD_FAILURE() << "no error";
-  } catch (const ScriptError& e) {
-    EXPECT_EQ(std::string(e.what()), "/no/such/script.txt: cannot read the script file");
+TEST(Script, TrailingCommentsAndAByteOrderMarkAreSkipped) {
+  Script script = Script::Parse(
+      "\xEF\xBB\xBFwait 1  # one second\n"
+      "tap-object \"Canvas/#1 x\" # a quoted # stays in the path\n"
+      "screenshot shot#2\t#tab before the comment\n"
+      "tree\n"
+      "restart # again\n",
+      "s.txt");
+  ASSERT_EQ(script.Steps().size(), 5u);
+  EXPECT_EQ(script.Steps()[0].op, Op::Wait);
+  EXPECT_EQ(script.Steps()[0].numbers, std::vector<float>{1});
+  EXPECT_EQ(script.Steps()[1].text, "Canvas/#1 x");
+  EXPECT_EQ(script.Steps()[2].text, "shot#2");
+  EXPECT_EQ(script.Steps()[3].op, Op::Tree);
+  EXPECT_EQ(script.Steps()[4].op, Op::Restart);
+}
+
+TEST(Script, LoadNamesAFileThatIsMissingAFolderOrEmpty) {
+  testing_support::TempFolder folder{false};
+  std::ofstream(folder.Path() / "empty.txt") << "# only a comment\n\n";
+  const std::string dir = folder.Path().string();
+  const std::pair<std::string, std::string> cases[] = {
+      {"/no/such/script.txt", "/no/such/script.txt: cannot read the script file"},
+      {dir, dir + ": is a folder, not a script file"},
+      {dir + "/empty.txt", dir + "/empty.txt: no command in the script"},
+  };
+  for (auto& [file, message] : cases) {
+    try {
+      Script::Load(file);
+      ADD_FAILURE() << "no error for " << file;
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
   }
 }
 

@@ -207,6 +207,27 @@ TEST_F(GameManagerTest, DebugCycleWalksTheFourScenesWithTheRealLoads) {
   EXPECT_EQ(visited, (std::vector<std::string>{"TitleScene", "MainScene", "IntermediaryScene", "EndingScene", "TitleScene"}));
 }
 
+TEST_F(GameManagerTest, AnOpenPopupIsClosedWhenTheSceneIsLeft) {
+  game::Popup& popup = *game::AlertManager::Instance()->Popup;
+  const std::pair<const char*, std::function<void()>> loads[] = {
+      {"plain", [&] { manager->LoadScene("MainScene", 0.1f, 0.1f); }},
+      {"background", [&] { manager->LoadSceneAsyncWithLabel("IntermediaryScene"); }},
+  };
+  for (auto& [kind, load] : loads) {
+    SCOPED_TRACE(kind);
+    int closes = 0;
+    popup.onClose.Add([&closes] { ++closes; });
+    popup.ShowAlert("title", "a question of the old scene");
+    const std::string before = ActiveScene();
+    load();
+    StepUntil([&] { return ActiveScene() != before; });
+    EXPECT_FALSE(popup.gameObject().activeSelf()) << "closed when the scene changed";
+    EXPECT_EQ(closes, 1);
+    StepUntil([&] { return manager->EnablePlayerInput(); });
+    popup.onClose.Clear();
+  }
+}
+
 TEST_F(GameManagerTest, ShareOnADesktopShowsTitleAndSubjectWithoutTextAndOffersACopy) {
   manager->AppInfo.AppName = "脱出ゲーム";
   manager->Share();

@@ -21,7 +21,7 @@ TEST_F(ActiveUtilityTest, DelaysRunOnTheFrameTheirWaitEnds) {
     float seconds;
     int frames;
   };
-  for (Case c : {Case{0.f, 1}, Case{0.25f, 16}, Case{1.f, 61}}) {
+  for (Case c : {Case{0.f, 1}, Case{0.25f, 15}, Case{1.f, 60}}) {
     bool ran = false;
     utility->DelayAction(c.seconds, [&ran] { ran = true; });
     EXPECT_FALSE(ran) << c.seconds << " s ran at once";
@@ -39,7 +39,7 @@ TEST_F(ActiveUtilityTest, LoopRunsTimesPlusOneEachFollowedByItsWait) {
     Frames loopFrames;  // frames after the start
     std::uint64_t finishFrame;
   };
-  for (Case c : {Case{3, {0, 16, 32, 48}, 64}, Case{0, {0}, 16}, Case{-1, {}, 0}}) {
+  for (Case c : {Case{3, {0, 15, 30, 45}, 60}, Case{0, {0}, 15}, Case{-1, {}, 0}}) {
     const std::uint64_t start = Frame();
     Frames runs;
     std::uint64_t finished = 0;
@@ -133,6 +133,8 @@ TEST_F(ActiveUtilityTest, DestroyChildObjectsTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(parent->childCount(), 3u);
   Step();
   EXPECT_EQ(parent->childCount(), 0u);
+  ActiveUtility::DestroyChildObjects(nullptr);
+  EXPECT_TRUE(Logged("ActiveUtility: no object given whose children to destroy"));
 }
 
 TEST_F(ActiveUtilityTest, FirstUtilityIsTheInstanceAndSurvivesLoadsASecondDestroysItself) {

@@ -1,7 +1,9 @@
 #pragma once
 // A running engine over the game's content with a fresh persistent data
 // folder, a quiet log captured for checking, and helpers to step the virtual
-// clock and to make objects carrying one component.
+// clock and to make objects carrying one component. Background work runs in
+// lockstep with the frames, so the same steps give the same frames on any
+// machine.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
@@ -54,6 +57,7 @@ class GameWorld : public ::testing::Test {
     return engine.world().CreateObject(name, parent)->AddComponent<T>();
   }
 
+  engine::LockstepScope lockstep;
   testing_support::TempFolder data;
   engine::log::Capture log;
   engine::Engine engine{TEST_CONTENT_DIR};

@@ -52,7 +52,7 @@ TEST_F(ScreenManagerTest, FadeOutCoversAndStaysCoveredFadeInHidesTheLayersBefore
   Step(30);
   EXPECT_NEAR(Factor(0), 0.5f, 0.05f) << "half covered after half the time";
   StepUntil([&] { return coveredAt >= 0; });
-  EXPECT_NEAR(coveredAt - start, 1.0, 2 * kFrame);
+  EXPECT_NEAR((coveredAt - start) / kFrame, 60, 1e-3) << "1 s is 60 frames";
   Step(120);
   EXPECT_EQ(Factor(0), 1.f) << "the screen stays covered";
   EXPECT_EQ(ActiveLayers(), (std::vector<bool>{true, false}));
@@ -90,9 +90,9 @@ TEST_F(ScreenManagerTest, TransitionCoversCallsBackWaitsUncoversAndCallsBackBefo
   StepUntil([&] { return doneAt >= 0; });
   EXPECT_NEAR(coveredAt - start, 0.5, 2 * kFrame);
   EXPECT_EQ(factorWhenCovered, 1.f);
-  // Each of the three chained waits ends on the first frame at or after its time.
-  EXPECT_GE(doneAt - start, 1.2 - 1e-6);
-  EXPECT_LE(doneAt - start, 1.2 + 4 * kFrame);
+  // Each of the three chained waits ends on the first frame at or after its
+  // time: 30 + 12 + 30 frames.
+  EXPECT_NEAR((doneAt - start) / kFrame, 72, 1e-3);
   EXPECT_EQ(layersWhenDone, (std::vector<bool>{false, true})) << "the callback comes before the layers are hidden";
   EXPECT_EQ(ActiveLayers(), (std::vector<bool>{false, false}));
 }
