@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/assets/AssetLoaders.h"
-#include "engine/render/SpriteRef.h"
+#include "engine/core/SpriteRef.h"
 
 namespace engine {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/SpriteRef.h"
 #include "engine/scene/Registration.h"
 
 namespace engine {
@@ -57,6 +58,18 @@ struct FieldTraits<Vec2> : NoRemap {
 template <>
 struct FieldTraits<Color> : NoRemap {
   static void Read(Color& out, const nlohmann::json& j, LoadContext& ctx) { out = detail::ReadColor(j, ctx); }
+};
+
+template <>
+struct FieldTraits<SpriteRef> : NoRemap {
+  static void Read(SpriteRef& out, const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+      out = {};
+      return;
+    }
+    if (!j.is_string()) ctx.Fail("expected a sprite resource path string, got " + detail::JsonKind(j));
+    out.path = j.get<std::string>();
+  }
 };
 
 // Numbers, enumerations (by name or number) and plain records.

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/DrawContext.h"
+#include "engine/scene/FieldTraits.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // A picture (or, without one, a plain rectangle) in its object's rectangle,
 // tinted by `color`, turned and scaled with its object.
 
-#include "engine/render/SpriteRef.h"
+#include "engine/core/SpriteRef.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "engine/render/SpriteRef.h"
+#include "engine/core/SpriteRef.h"
 #include "engine/scene/Template.h"
 
 namespace game {

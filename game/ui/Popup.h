@@ -14,7 +14,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
-#include "engine/render/SpriteRef.h"
+#include "engine/core/SpriteRef.h"
 #include "engine/scene/Template.h"
 #include "game/ui/PopupButtonParams.h"
 
