@@ -57,8 +57,13 @@ void GameManager::RemoveInputBlocker(const std::string& key) {
 void GameManager::LoadScene(const std::string& sceneName, float fadeoutDuration, float fadeinDuration) {
   AddInputBlocker(kPlainLoadBlocker);
   Screen().FadeOut(fadeoutDuration, [sceneName, fadeinDuration] {
-    AlertManager::CloseOpenPopup();
-    engine::Scenes().LoadScene(sceneName);
+    try {
+      AlertManager::CloseOpenPopup();
+      engine::Scenes().LoadScene(sceneName);
+    } catch (const std::exception& e) {
+      // The scene stays as it was; the fade-in below still gives input back.
+      engine::log::Error(std::string("GameManager: ") + e.what());
+    }
     Screen().FadeIn(fadeinDuration, [] { RemoveBlockerLater(kPlainLoadBlocker); });
   });
 }

@@ -136,6 +136,14 @@ TEST_F(GameManagerTest, PlainLoadHoldsItsBlockerFromTheRequestUntilTheFadeInHasE
   EXPECT_FALSE(ScreenManager::Instance()->EffectViews[0]->gameObject().activeSelf());
 }
 
+TEST_F(GameManagerTest, PlainLoadOfAMissingSceneFadesBackInAndReleasesItsBlocker) {
+  manager->LoadScene("NoSuchScene", 0.1f, 0.1f);
+  EXPECT_TRUE(StepUntil([&] { return manager->EnablePlayerInput(); }).has_value());
+  EXPECT_EQ(ActiveScene(), "TitleScene");
+  EXPECT_FALSE(ScreenManager::Instance()->EffectViews[0]->gameObject().activeSelf());
+  EXPECT_TRUE(Logged("NoSuchScene"));
+}
+
 TEST_F(GameManagerTest, LoadThatIsReadyAtOnceShowsOnly99PercentThenWaitsHalfASecond) {
   auto load = std::make_shared<ScriptedLoad>();
   load->progress = 0.9f;
