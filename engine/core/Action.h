@@ -25,8 +25,21 @@ class Action {
   Action() = default;
   Action(const Action&) {}
   Action& operator=(const Action&) { return *this; }
-  Action(Action&&) = default;
-  Action& operator=(Action&&) = default;
+  // A list replaced or moved from while it is being invoked ends that
+  // invocation: the handlers it was walking are gone.
+  Action(Action&& other) noexcept : handlers_(std::move(other.handlers_)), lastId_(other.lastId_) {
+    other.handlers_.clear();
+    ++other.generation_;
+  }
+  Action& operator=(Action&& other) noexcept {
+    if (this == &other) return *this;
+    handlers_ = std::move(other.handlers_);
+    lastId_ = other.lastId_;
+    other.handlers_.clear();
+    ++generation_;
+    ++other.generation_;
+    return *this;
+  }
 
   ListenerId Add(Handler handler) {
     ListenerId id = ++lastId_;
@@ -66,7 +79,8 @@ class Action {
         if (--self->depth_ == 0) self->Compact();
       }
     } guard{this};
-    for (size_t i = 0; i < count; ++i) {
+    const std::uint64_t generation = generation_;
+    for (size_t i = 0; i < count && generation_ == generation; ++i) {
       if (handlers_[i].id == 0) continue;
       Handler h = handlers_[i].fn;  // a copy: the handler may remove itself
       h(args...);
@@ -87,7 +101,8 @@ class Action {
 
   std::vector<Entry> handlers_;
   ListenerId lastId_ = 0;
-  int depth_ = 0;
+  int depth_ = 0;  // invocations running on this list; kept across a move into it
+  std::uint64_t generation_ = 0;  // bumped when the handlers are replaced
 };
 
 }  // namespace engine

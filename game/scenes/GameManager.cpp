@@ -57,8 +57,13 @@ void GameManager::RemoveInputBlocker(const std::string& key) {
 void GameManager::LoadScene(const std::string& sceneName, float fadeoutDuration, float fadeinDuration) {
   AddInputBlocker(kPlainLoadBlocker);
   Screen().FadeOut(fadeoutDuration, [sceneName, fadeinDuration] {
-    AlertManager::CloseOpenPopup();
-    engine::Scenes().LoadScene(sceneName);
+    try {
+      AlertManager::CloseOpenPopup();
+      engine::Scenes().LoadScene(sceneName);
+    } catch (const std::exception& e) {
+      // The scene stays as it was; the fade-in below still gives input back.
+      engine::log::Error(std::string("GameManager: ") + e.what());
+    }
     Screen().FadeIn(fadeinDuration, [] { RemoveBlockerLater(kPlainLoadBlocker); });
   });
 }
@@ -71,12 +76,26 @@ void GameManager::LoadSceneAsyncWithLabel(const std::string& sceneName) {
 }
 
 engine::Routine GameManager::LoadScene(std::string sceneName) {
-  std::shared_ptr<BackgroundSceneLoad> load = BackgroundSceneLoad::Start(sceneName);
-  Screen().ShowScreenText(true);
-  while (load->Progress() < 0.9f) {
-    if (load->Failed()) throw std::runtime_error("GameManager: the scene \"" + sceneName + "\" could not be loaded");
-    Screen().SetScreenText(LoadingText(load->Progress()));
-    co_await engine::NextFrame();
+  std::shared_ptr<BackgroundSceneLoad> load;
+  try {
+    load = BackgroundSceneLoad::Start(sceneName);
+  } catch (const std::exception& e) {
+    engine::log::Error(std::string("GameManager: ") + e.what());
+  }
+  if (load) Screen().ShowScreenText(true);
+  while (load && load->Progress() < 0.9f) {
+    if (load->Failed()) load = nullptr;
+    else {
+      Screen().SetScreenText(LoadingText(load->Progress()));
+      co_await engine::NextFrame();
+    }
+  }
+  if (!load) {
+    // The scene stays as it was: the screen and input are given back.
+    engine::log::Error("GameManager: the scene \"" + sceneName + "\" could not be loaded");
+    Screen().ShowScreenText(false);
+    Screen().FadeIn(1, [] { RemoveBlockerLater(kLabelLoadBlocker); });
+    co_return;
   }
   Screen().SetScreenText("Loading...99%");
   co_await engine::WaitSeconds(0.5f);

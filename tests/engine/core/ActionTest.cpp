@@ -33,6 +33,23 @@ TEST(Action, HandlersRemovedDuringInvokeAreSkippedAndAddedOnesWait) {
   EXPECT_EQ(action.Count(), 4u);
 }
 
+TEST(Action, AHandlerThatReplacesItsListEndsTheInvocationAndTheListStaysUsable) {
+  Calls calls;
+  engine::Action<> action;
+  action.Add([&] {
+    calls.push_back("first");
+    action = engine::Action<>{};
+  });
+  action.Add([&] { calls.push_back("second"); });
+  action.Invoke();
+  EXPECT_EQ(calls, (Calls{"first"})) << "the handlers replaced are not called";
+  const engine::ListenerId id = action.Add([&] { calls.push_back("later"); });
+  action.Remove(id);
+  action.Invoke();
+  EXPECT_EQ(calls, (Calls{"first"}));
+  EXPECT_TRUE(action.Empty());
+}
+
 TEST(Action, CopyStartsEmptyAssignmentKeepsTheTargetsHandlersMoveTakesThem) {
   Calls calls;
   engine::Action<> original;

@@ -59,8 +59,9 @@ class ScriptedLoad : public game::BackgroundSceneLoad {
  public:
   float progress = 0;
   bool allowed = false;
+  bool failed = false;
   float Progress() const override { return progress; }
-  bool Failed() const override { return false; }
+  bool Failed() const override { return failed; }
   void AllowActivation() override { allowed = true; }
 };
 
@@ -135,6 +136,14 @@ TEST_F(GameManagerTest, PlainLoadHoldsItsBlockerFromTheRequestUntilTheFadeInHasE
   EXPECT_FALSE(ScreenManager::Instance()->EffectViews[0]->gameObject().activeSelf());
 }
 
+TEST_F(GameManagerTest, PlainLoadOfAMissingSceneFadesBackInAndReleasesItsBlocker) {
+  manager->LoadScene("NoSuchScene", 0.1f, 0.1f);
+  EXPECT_TRUE(StepUntil([&] { return manager->EnablePlayerInput(); }).has_value());
+  EXPECT_EQ(ActiveScene(), "TitleScene");
+  EXPECT_FALSE(ScreenManager::Instance()->EffectViews[0]->gameObject().activeSelf());
+  EXPECT_TRUE(Logged("NoSuchScene"));
+}
+
 TEST_F(GameManagerTest, LoadThatIsReadyAtOnceShowsOnly99PercentThenWaitsHalfASecond) {
   auto load = std::make_shared<ScriptedLoad>();
   load->progress = 0.9f;
@@ -156,6 +165,33 @@ TEST_F(GameManagerTest, LoadThatIsReadyAtOnceShowsOnly99PercentThenWaitsHalfASec
   const double allowedAt = engine::Time::time();
   EXPECT_TRUE(StepThroughLoad().empty());
   EXPECT_NEAR(engine::Time::time() - allowedAt, 2.0, 2 / 60.0);
+}
+
+TEST_F(GameManagerTest, BackgroundLoadThatCannotCompleteGivesInputAndTheScreenBack) {
+  const std::pair<const char*, std::function<void()>> loads[] = {
+      {"failed while loading",
+       [&] {
+         auto load = std::make_shared<ScriptedLoad>();
+         load->progress = 0.3f;
+         load->failed = true;
+         game::BackgroundSceneLoad::SetStarter([load](const std::string&) { return load; });
+         manager->LoadSceneAsyncWithLabel("MainScene");
+       }},
+      {"no such scene",
+       [&] {
+         game::BackgroundSceneLoad::SetStarter({});
+         manager->LoadSceneAsyncWithLabel("NoSuchScene");
+       }},
+  };
+  for (auto& [kind, load] : loads) {
+    SCOPED_TRACE(kind);
+    const std::string before = ActiveScene();
+    load();
+    EXPECT_TRUE(StepUntil([&] { return manager->EnablePlayerInput(); }).has_value()) << "the blocker is released";
+    EXPECT_EQ(ActiveScene(), before);
+    EXPECT_FALSE(ScreenText().gameObject().activeInHierarchy());
+    EXPECT_FALSE(ScreenManager::Instance()->EffectViews[0]->gameObject().activeSelf()) << "faded back in";
+  }
 }
 
 TEST_F(GameManagerTest, ProgressTextFollowsTheLoadInWholePercent) {
