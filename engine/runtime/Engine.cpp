@@ -17,6 +17,10 @@ Engine::Engine(std::filesystem::path contentFolder)
 }
 
 Engine::~Engine() {
+  // Queued jobs may use this engine's systems and the resource store of its
+  // content folder: they finish before either goes or a next engine
+  // replaces the store.
+  BackgroundWorker::Shared().Drain();
   // Game objects go first: their components may still use the systems.
   world_.Routines().Clear();
   while (!world_.Roots().empty()) {

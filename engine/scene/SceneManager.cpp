@@ -83,9 +83,11 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
       raw->progress_ = 0.3f;
       raw->scene_ = SceneData::ParseScene(json, name + ".json");
       raw->progress_ = 0.6f;
-      // Built before 0.9 is shown, so 0.9 always means "ready to activate".
+      // Built before 0.9 is shown, so 0.9 always means "ready to activate";
+      // 0.9 only replaces 0.6, never the 1 of a swap that came first.
       raw->built_ = true;
-      raw->progress_ = 0.9f;
+      float built = 0.6f;
+      raw->progress_.compare_exchange_strong(built, 0.9f);
     } catch (const std::exception& e) {
       raw->error_ = e.what();
       raw->failed_ = true;
