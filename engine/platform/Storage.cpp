@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 #include <random>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -98,10 +97,13 @@ std::string Storage::ReadText(std::string_view name) const {
   auto path = PathOf(name);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw StorageError("can't read " + path.string());
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) throw StorageError("can't read " + path.string());
-  std::string text = buffer.str();
+  // Read through the stream itself: a failing read then sets its bad bit
+  // (copying its buffer into another stream would hide the failure and give
+  // the text read so far).
+  std::string text;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+  if (in.bad() || !in.eof()) throw StorageError("can't read " + path.string());
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return text;
 }

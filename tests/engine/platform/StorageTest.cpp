@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -114,6 +115,14 @@ TEST(Storage, AFailedFolderFlushAfterAWriteIsLoggedAndTheWriteStands) {
 TEST(Storage, MissingFileIsAnError) {
   testing_support::TempFolder folder;
   EXPECT_THROW(Storage::Instance().ReadText("Nope"), engine::StorageError);
+}
+
+// A name that opens but fails when read (here a folder: reading gives
+// EISDIR, as a failing disk gives EIO) must not read as an empty or cut text.
+TEST(Storage, AFailingReadIsAnErrorNotATruncatedText) {
+  testing_support::TempFolder folder;
+  std::filesystem::create_directory(Storage::Instance().PathOf("Event"));
+  EXPECT_THROW(Storage::Instance().ReadText("Event"), engine::StorageError);
 }
 
 TEST(ResourceStore, FindsByPathWithoutExtensionAndRefusesPathsOutsideTheRoot) {
