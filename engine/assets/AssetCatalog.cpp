@@ -1,11 +1,10 @@
 #include "engine/assets/AssetCatalog.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -51,11 +50,9 @@ AssetCatalog AssetCatalog::Read(const std::filesystem::path& folder) {
     return catalog;
   }
   try {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    catalog.files_ = ParseCatalog(text.str());
+    auto text = ReadWholeFile(file);
+    if (!text) throw std::runtime_error("cannot be read");
+    catalog.files_ = ParseCatalog(*text);
   } catch (const std::exception& e) {
     catalog.problem_ = file.string() + ": " + e.what();
     log::Error("asset catalog " + catalog.problem_);

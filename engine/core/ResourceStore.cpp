@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <memory>
-#include <sstream>
+
+#include "engine/core/FileText.h"
 
 namespace engine {
 namespace {
@@ -58,11 +58,9 @@ std::optional<std::filesystem::path> ResourceStore::Find(std::string_view path) 
 std::string ResourceStore::ReadText(std::string_view path) const {
   auto file = Find(path);
   if (!file) throw ResourceError("resource not found: " + std::string(path));
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) throw ResourceError("resource not readable: " + std::string(path));
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
+  auto read = ReadWholeFile(*file);
+  if (!read) throw ResourceError("resource not readable: " + std::string(path));
+  std::string text = std::move(*read);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return text;
 }

@@ -1,11 +1,11 @@
 #include "engine/platform/Storage.h"
 
 #include <cctype>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <random>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/posix/DurableFiles.h"
@@ -95,15 +95,9 @@ std::string Storage::ReadText(std::string_view name) const {
   std::lock_guard lock(FileLock());
   RemoveStaleTemporaries(folder_, name);
   auto path = PathOf(name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw StorageError("can't read " + path.string());
-  // Read through the stream itself: a failing read then sets its bad bit
-  // (copying its buffer into another stream would hide the failure and give
-  // the text read so far).
-  std::string text;
-  char chunk[1 << 16];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
-  if (in.bad() || !in.eof()) throw StorageError("can't read " + path.string());
+  auto read = ReadWholeFile(path);
+  if (!read) throw StorageError("can't read " + path.string());
+  std::string text = std::move(*read);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return text;
 }

@@ -1,9 +1,7 @@
 #include "engine/scene/SceneData.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Component.h"
+#include "engine/core/FileText.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/scene/LoadContext.h"
 
@@ -145,10 +143,10 @@ std::unique_ptr<GameObject> SceneData::ParseTemplate(const nlohmann::json& data,
 }
 
 nlohmann::json SceneData::ReadFile(const std::filesystem::path& path, const std::string& displayName) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneDataError(displayName + ": file not found (" + path.string() + ")");
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) throw SceneDataError(displayName + ": file not found (" + path.string() + ")");
+  auto text = ReadWholeFile(path);
+  if (!text) throw SceneDataError(displayName + ": cannot be read (" + path.string() + ")");
   // The depth is checked while parsing, so a hostile file never becomes a
   // tree deep enough to overflow a reader that walks it.
   auto limitDepth = [&displayName](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
@@ -157,7 +155,7 @@ nlohmann::json SceneData::ReadFile(const std::filesystem::path& path, const std:
     return true;
   };
   try {
-    return nlohmann::json::parse(buffer.str(), limitDepth);
+    return nlohmann::json::parse(*text, limitDepth);
   } catch (const nlohmann::json::parse_error& e) {
     throw SceneDataError(displayName + ": not valid JSON: " + e.what());
   }

@@ -3,10 +3,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "engine/core/FileText.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/Driver.h"
 
@@ -174,11 +174,9 @@ Script Script::Parse(std::string_view text, std::string fileName) {
 Script Script::Load(const std::filesystem::path& file) {
   std::error_code ec;
   if (std::filesystem::is_directory(file, ec)) throw ScriptError(file.string() + ": is a folder, not a script file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScriptError(file.string() + ": cannot read the script file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  Script script = Parse(text.str(), file.string());
+  auto text = ReadWholeFile(file);
+  if (!text) throw ScriptError(file.string() + ": cannot read the script file");
+  Script script = Parse(*text, file.string());
   if (script.steps_.empty()) throw ScriptError(file.string() + ": no command in the script");
   return script;
 }
