@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <shared_mutex>
 #include <system_error>
 
 namespace engine::log {
@@ -18,6 +21,9 @@ struct LoggerState {
       std::make_shared<spdlog::sinks::stdout_color_sink_mt>();
   std::shared_ptr<spdlog::logger> logger;
   std::shared_ptr<spdlog::sinks::sink> file;
+  // Lines are written from any thread while the sink list may change (the
+  // log file opened or closed, a test capture added or removed).
+  std::shared_mutex sinksMutex;
   LoggerState() {
     logger = std::make_shared<spdlog::logger>("game", console);
     logger->set_level(spdlog::level::info);
@@ -34,7 +40,20 @@ LoggerState& State() {
 }
 
 void Write(spdlog::level::level_enum level, std::string_view message) {
-  State().logger->log(level, "{}", message);
+  auto& state = State();
+  std::shared_lock lock(state.sinksMutex);
+  state.logger->log(level, "{}", message);
+}
+
+// Changes the sink list once no line is being written.
+void EditSinks(const std::function<void(std::vector<spdlog::sink_ptr>&)>& edit) {
+  auto& state = State();
+  std::unique_lock lock(state.sinksMutex);
+  edit(state.logger->sinks());
+}
+
+void RemoveSink(const spdlog::sink_ptr& sink) {
+  EditSinks([&](auto& sinks) { sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end()); });
 }
 
 Level FromSpd(spdlog::level::level_enum level) {
@@ -69,7 +88,7 @@ void OpenFile(const std::string& folder) {
     auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(current.string(), true);
     file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     State().file = file;
-    State().logger->sinks().push_back(file);
+    EditSinks([&](auto& sinks) { sinks.push_back(file); });
   } catch (const spdlog::spdlog_ex& e) {
     Warning(std::string("log file not opened: ") + e.what());
   }
@@ -78,9 +97,8 @@ void OpenFile(const std::string& folder) {
 void CloseFile() {
   auto& state = State();
   if (!state.file) return;
+  RemoveSink(state.file);
   state.file->flush();
-  auto& sinks = state.logger->sinks();
-  sinks.erase(std::remove(sinks.begin(), sinks.end(), state.file), sinks.end());
   state.file.reset();
 }
 
@@ -100,12 +118,11 @@ struct Capture::Sink : spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 };
 
-Capture::Capture() : sink_(std::make_shared<Sink>()) { State().logger->sinks().push_back(sink_); }
-
-Capture::~Capture() {
-  auto& sinks = State().logger->sinks();
-  sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+Capture::Capture() : sink_(std::make_shared<Sink>()) {
+  EditSinks([&](auto& sinks) { sinks.push_back(sink_); });
 }
+
+Capture::~Capture() { RemoveSink(sink_); }
 
 std::vector<Entry> Capture::Entries() const {
   std::lock_guard lock(sink_->read);
