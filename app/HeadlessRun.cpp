@@ -29,6 +29,10 @@ class HeadlessGame {
     return *driver_;
   }
 
+  // One more frame after the last command: what the last frames handed to
+  // the worker reports back (and logs) before the run is judged.
+  void Settle() { driver_->Frames(1); }
+
  private:
   const Options& options_;
   std::unique_ptr<engine::testing::Driver> driver_;
@@ -43,6 +47,7 @@ int RunHeadless(const Options& options) {
     std::filesystem::create_directories(options.screenshotDir);
     HeadlessGame game{options};
     script.Run(game.Start(), options.screenshotDir, [&game]() -> engine::testing::Driver& { return game.Start(); });
+    game.Settle();
     const std::size_t errors = engine::log::ErrorCount() - errorsBefore;
     const std::string summary = "script " + options.script.string() + " done: " + std::to_string(script.Steps().size()) + " steps";
     if (errors > 0) {
