@@ -58,8 +58,8 @@ void GameManager::LoadScene(const std::string& sceneName, float fadeoutDuration,
   AddInputBlocker(kPlainLoadBlocker);
   Screen().FadeOut(fadeoutDuration, [sceneName, fadeinDuration] {
     try {
-      AlertManager::CloseOpenPopup();
       engine::Scenes().LoadScene(sceneName);
+      AlertManager::CloseOpenPopup();
     } catch (const std::exception& e) {
       // The scene stays as it was; the fade-in below still gives input back.
       engine::log::Error(std::string("GameManager: ") + e.what());
