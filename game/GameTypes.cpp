@@ -1,10 +1,9 @@
 #include "game/GameTypes.h"
-
-#include <mutex>
-
 #include "game/events/EventActivityCondition.h"
 #include "game/events/EventController.h"
 #include "game/events/EventEnums.h"
+#include "game/scene_events/EventDetector.h"
+#include "game/scene_events/EventInterface.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
 #include "game/services/ActiveUtility.h"
@@ -14,11 +13,23 @@
 #include "game/services/RotateAnimation.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/AlertManager.h"
+#include "game/ui/ItemController.h"
+#include "game/ui/ItemFrame.h"
+#include "game/ui/ItemView.h"
+#include "game/ui/ItemsView.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupButton.h"
 #include "game/ui/RowLayout.h"
+#include "game/views/BaseView.h"
 #include "game/views/EffectView.h"
+#include "game/views/GameController.h"
+#include "game/views/InterfaceViews.h"
+#include "game/views/MenuView.h"
+#include "game/views/OperationView.h"
 #include "game/views/ScreenManager.h"
+#include "game/views/SquareView.h"
+#include "game/views/ViewController.h"
+#include "game/views/ViewTypes.h"
 
 namespace game {
 
@@ -42,6 +53,20 @@ void RegisterGameTypes() {
     RegisterRowLayoutTypes();
     RegisterEffectViewTypes();
     RegisterScreenManagerTypes();
+    RegisterEventDetectorTypes();
+    RegisterEventInterfaceTypes();
+    RegisterItemControllerTypes();
+    RegisterItemFrameTypes();
+    RegisterItemViewTypes();
+    RegisterItemsViewTypes();
+    RegisterBaseViewTypes();
+    RegisterGameControllerTypes();
+    RegisterInterfaceViewsTypes();
+    RegisterMenuViewTypes();
+    RegisterOperationViewTypes();
+    RegisterSquareViewTypes();
+    RegisterViewControllerTypes();
+    RegisterViewTypesTypes();
   });
 }
 

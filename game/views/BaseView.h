@@ -1,0 +1,73 @@
+#pragma once
+// The base of every view (a room wall, a panorama, a close-up): its kind,
+// the name it was loaded by, the navigation buttons it wants, the child that
+// holds its touch areas, and the hooks the room views override.
+//
+// Forward() makes the view the front, touchable view (its touch areas on);
+// Backward() leaves it visible but untouchable (something covers it).
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Action.h"
+#include "engine/core/Component.h"
+#include "game/views/ViewTypes.h"
+
+namespace engine {
+class Animator;
+class Image;
+class TransitionEffect;
+}  // namespace engine
+
+namespace game {
+
+class BaseView : public engine::Component {
+ public:
+  using Callback = std::function<void()>;
+
+  game::ViewType ViewType = game::ViewType::Default;
+  std::string DisplayName;
+  // The asset name the view was loaded by; set by ViewController.
+  std::string ViewName;
+  ControlButton ControlButtons = ControlButton::None;
+  engine::Action<> onOpenAnimationFinish;
+  engine::Action<> onCloseAnimationFinish;
+  // The child holding every touch area of the view.
+  engine::Ref<engine::GameObject> _eventInterfaces;
+  // The view's picture; carries its transition effect.
+  engine::Ref<engine::Image> Image;
+
+  bool IsEnabledEventInterfaces() const;
+  void SetIsEnabledEventInterfaces(bool enabled);
+  // Width of Image in canvas units (its size offset's x).
+  float ImageWidth() const;
+  // The transition effect on Image; nullptr when it has none.
+  engine::TransitionEffect* TransitionEffect();
+
+  virtual void MoveLeft() {}
+  virtual void MoveRight() {}
+  virtual void Back() {}
+  virtual void Forward();
+  virtual void Backward();
+  virtual void OpenAnimation(Callback onFinish);
+  virtual void CloseAnimation(Callback onFinish);
+
+  void OpenTransitionEffect(Callback onFinish);
+  void CloseTransitionEffect(Callback onFinish);
+  // Called by animation events at the end of the open and close animations.
+  void OnOpenAnimationFinish();
+  void OnCloseAnimationFinish();
+
+ protected:
+  virtual void OnOpenTransitionStart() {}
+  virtual void OnOpenTransitionFinish() {}
+  virtual void OnCloseTransitionStart() {}
+  virtual void OnCloseTransitionFinish() {}
+  // The animator on the view's own object; nullptr when it has none.
+  engine::Animator* Animator();
+};
+
+// Registers this file's types for scene data; called once by RegisterGameTypes().
+void RegisterBaseViewTypes();
+
+}  // namespace game
