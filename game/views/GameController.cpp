@@ -18,7 +18,12 @@ namespace {
 
 using Gating = std::map<std::int32_t, InterfaceViews>;
 
-std::int32_t NextKey(const Gating& entries) { return entries.empty() ? 0 : entries.rbegin()->first + 1; }
+// The new entry's key: one more than the largest present, 0 in an empty map.
+std::int32_t AddEntry(Gating& entries, InterfaceViews views) {
+  const std::int32_t key = entries.empty() ? 0 : entries.rbegin()->first + 1;
+  entries.emplace(key, views);
+  return key;
+}
 
 // Only the most recent entry still present counts.
 InterfaceViews Ruling(const Gating& entries) { return entries.empty() ? InterfaceViews::None : entries.rbegin()->second; }
@@ -59,8 +64,7 @@ void GameController::SetupOperationView() {
 }
 
 std::int32_t GameController::AddInactiveInterfaceViews(InterfaceViews interfaceViews) {
-  const std::int32_t key = NextKey(InactiveInterfaceViewsDictionary);
-  InactiveInterfaceViewsDictionary[key] = interfaceViews;
+  const std::int32_t key = AddEntry(InactiveInterfaceViewsDictionary, interfaceViews);
   UpdateInactiveInterfaceViews();
   return key;
 }
@@ -71,8 +75,7 @@ void GameController::RemoveInactiveInterfaceViews(std::int32_t index) {
 }
 
 std::int32_t GameController::AddDisableInterfaceViews(InterfaceViews interfaceViews) {
-  const std::int32_t key = NextKey(DisableInterfaceViewsDictionary);
-  DisableInterfaceViewsDictionary[key] = interfaceViews;
+  const std::int32_t key = AddEntry(DisableInterfaceViewsDictionary, interfaceViews);
   UpdateInactiveDisabledViews();
   return key;
 }
