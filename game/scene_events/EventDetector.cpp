@@ -11,6 +11,7 @@
 #include "game/views/PlayerInput.h"
 
 namespace game {
+
 void EventDetector::SetIsEnable(bool enable) {
   _isEnable = enable;
   if (!enable) PointerUp();
