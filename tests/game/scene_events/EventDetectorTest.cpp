@@ -136,5 +136,13 @@ TEST_F(TouchTest, ColliderWithoutAnAreaIsSkippedWithAWarning) {
   EXPECT_TRUE(Logged("Canvas/Areas/Bare has a collider on the touch layers but no EventInterface"));
 }
 
+TEST_F(TouchTest, ViewTransitionAreaWithoutAViewControllerRaisesItsCallbacksAndLogsTheView) {
+  Build({Area("Room2", 0, false, "EventObjectViewTransition")});
+  Watch({"Room2"});
+  driver.Tap(kCentre);
+  EXPECT_EQ(journal, (Journal{"down Room2", "up Room2"}));
+  EXPECT_TRUE(Logged("EventObjectViewTransition on Canvas/Areas/Room2: no ViewController in the scene; view \"Room2\""));
+}
+
 }  // namespace
 }  // namespace game_test
