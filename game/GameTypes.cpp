@@ -6,6 +6,8 @@
 #include "game/scene_events/EventInterface.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/TitleView.h"
 #include "game/services/ActiveUtility.h"
 #include "game/services/Collider2DResizer.h"
 #include "game/services/IDFA.h"
@@ -41,6 +43,8 @@ void RegisterGameTypes() {
     RegisterEventEnumsTypes();
     RegisterGameManagerTypes();
     RegisterLoaderTypes();
+    RegisterMainSceneTypes();
+    RegisterTitleViewTypes();
     RegisterActiveUtilityTypes();
     RegisterCollider2DResizerTypes();
     RegisterIDFATypes();
