@@ -128,7 +128,7 @@ engine::SpriteRef ItemsView::IconOf(const std::string& itemId) {
   engine::SpriteRef icon = ResourcesLoader::LoadItemIcon(itemId);
   if (icon.empty() && loggedMissingIcons_.insert(itemId).second)
     engine::log::Warning("ItemsView " + gameObject().Path() + ": item \"" + itemId + "\" has no icon (" +
-                         ResourcesLoader::SPRITE_ITEM_PATH + "/" + itemId + "_icon); its slot shows a blank picture");
+                         ResourcesLoader::SPRITE_ITEM_PATH + "/" + itemId + "_icon); its slot shows a plain rectangle");
   return icon;
 }
 
