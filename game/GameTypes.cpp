@@ -2,8 +2,13 @@
 #include "game/events/EventActivityCondition.h"
 #include "game/events/EventController.h"
 #include "game/events/EventEnums.h"
+#include "game/scene_events/EventBase.h"
 #include "game/scene_events/EventDetector.h"
 #include "game/scene_events/EventInterface.h"
+#include "game/scene_events/EventObject.h"
+#include "game/scene_events/EventObjectFilter.h"
+#include "game/scene_events/EventObjectViewTransition.h"
+#include "game/scene_events/ItemEventDetector.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
 #include "game/scenes/MainScene.h"
@@ -58,7 +63,12 @@ void RegisterGameTypes() {
     RegisterEffectViewTypes();
     RegisterScreenManagerTypes();
     RegisterEventDetectorTypes();
+    RegisterItemEventDetectorTypes();
     RegisterEventInterfaceTypes();
+    RegisterEventObjectTypes();
+    RegisterEventObjectViewTransitionTypes();
+    RegisterEventObjectFilterTypes();
+    RegisterEventBaseTypes();
     RegisterItemControllerTypes();
     RegisterItemFrameTypes();
     RegisterItemViewTypes();

@@ -49,7 +49,7 @@ void ItemView::OnDestroy() {
 }
 
 void ItemView::SetIsEnable(bool enable) {
-  if (ItemEventDetector) ItemEventDetector->IsEnable = enable;
+  if (ItemEventDetector) ItemEventDetector->SetIsEnable(enable);
   _isEnable = enable;
 }
 

@@ -124,7 +124,7 @@ TEST_F(ItemViewTest, WhileDisabledTheCloseUpNeitherOpensNorClosesNorTakesTaps) {
   CloseUp().onTapItem = [&](const std::string& id) { tapped.push_back(id); };
 
   CloseUp().SetIsEnable(false);
-  EXPECT_FALSE(detector->IsEnable);
+  EXPECT_FALSE(detector->IsEnable());
   CloseUp().Open("i1");
   EXPECT_FALSE(CloseUpOpen());
 
@@ -138,7 +138,7 @@ TEST_F(ItemViewTest, WhileDisabledTheCloseUpNeitherOpensNorClosesNorTakesTaps) {
   EXPECT_EQ(tapped, Names{});
 
   CloseUp().SetIsEnable(true);
-  EXPECT_TRUE(detector->IsEnable);
+  EXPECT_TRUE(detector->IsEnable());
   CloseUp().TapItem();
   EXPECT_EQ(tapped, Names{"i1"});
 }
