@@ -8,7 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Registration.h"
 #include "game/scene_events/EventInterface.h"
-#include "game/views/PlayerInput.h"
+#include "game/scenes/PlayerInput.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/scene/Template.h"
 #include "game/scene_events/EventDetector.h"
-#include "game/scenes/GameManager.h"
+#include "game/scenes/PlayerInput.h"
 #include "game/services/AddressableAssetLoader.h"
 #include "game/views/BaseView.h"
 #include "game/views/GameController.h"
@@ -17,12 +17,6 @@
 
 namespace game {
 namespace {
-
-// No live game manager (a scene without a loader) blocks nothing.
-bool PlayerInputEnabled() {
-  const GameManager* manager = GameManager::Instance();
-  return !manager || manager->EnablePlayerInput();
-}
 
 BaseView* CurrentView() {
   ViewController* views = ViewController::Instance();

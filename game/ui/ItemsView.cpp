@@ -6,21 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Button.h"
-#include "game/scenes/GameManager.h"
+#include "game/scenes/PlayerInput.h"
 #include "game/services/ResourcesLoader.h"
 #include "game/ui/ItemFrame.h"
 
 namespace game {
-namespace {
-
-// No live game manager (a scene without a loader) blocks nothing.
-bool PlayerInputEnabled() {
-  const GameManager* manager = GameManager::Instance();
-  return !manager || manager->EnablePlayerInput();
-}
-
-}  // namespace
-
 void ItemsView::Awake() {
   const auto checkCount = [this](const char* field, size_t count) {
     if (count < static_cast<size_t>(MAX_VIEW_ITEM))

@@ -3,7 +3,7 @@
 #include "engine/scene/Registration.h"
 #include "game/data/DataError.h"
 #include "game/services/SoundManager.h"
-#include "game/views/PlayerInput.h"
+#include "game/scenes/PlayerInput.h"
 
 namespace game {
 namespace {

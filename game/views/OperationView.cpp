@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Button.h"
-#include "game/views/PlayerInput.h"
+#include "game/scenes/PlayerInput.h"
 
 namespace game {
 namespace {
