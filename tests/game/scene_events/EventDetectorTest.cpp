@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "game/scenes/GameManager.h"
 #include "game/scene_events/TouchFixture.h"
 
@@ -142,6 +143,24 @@ TEST_F(TouchTest, ViewTransitionAreaWithoutAViewControllerRaisesItsCallbacksAndL
   driver.Tap(kCentre);
   EXPECT_EQ(journal, (Journal{"down Room2", "up Room2"}));
   EXPECT_TRUE(Logged("EventObjectViewTransition on Canvas/Areas/Room2: no ViewController in the scene; view \"Room2\""));
+}
+
+TEST_F(TouchTest, ItemDetectorTakesThePointerOnlyOverItsAreas) {
+  // The close-up's item lies under the detector and takes the taps beside the area.
+  json item = {{"name", "Item"},
+               {"rect", {{"size", {800, 800}}}},
+               {"components", json::array({{{"type", "Image"}, {"color", "#00000000"}}, {{"type", "Button"}}})}};
+  Build({item, Area("Cover", 0, false, "EventObject")}, "ItemEventDetector");
+  Watch({"Cover"});
+  int itemTaps = 0;
+  driver.world().Find("Canvas/Areas/Item")->GetComponent<engine::Button>()->onClick.AddListener([&] { ++itemTaps; });
+
+  driver.Tap(kCentre);
+  EXPECT_EQ(journal, (Journal{"down Cover", "up Cover"}));
+  EXPECT_EQ(itemTaps, 0);
+  driver.Tap(kCentre + engine::Vec2{250, 250});
+  EXPECT_EQ(itemTaps, 1);
+  EXPECT_EQ(journal.size(), 2u);
 }
 
 }  // namespace

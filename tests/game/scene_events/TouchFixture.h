@@ -49,14 +49,20 @@ class TouchTest : public RuleTest {
           {{{"name", "Areas"}, {"children", nlohmann::json(areas)}},
            {{"name", "Detector"},
             {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
-            {"components",
-             {{{"type", "Image"}, {"color", "#00000000"}},
-              {{"type", detectorType}, {"EnableLayer", {8}}, {"CurrentCamera", "Camera"}}}}}}}}};
+            {"components", DetectorComponents(detectorType)}}}}}};
     for (const auto& root : moreRoots) roots.push_back(root);
     auto scene = engine::SceneData::ParseScene({{"objects", roots}}, "Touch.json");
     for (auto& root : scene.roots) driver.world().Adopt(std::move(root));
     detector = driver.world().Find("Canvas/Detector")->GetComponent<game::EventDetector>();
     driver.Frames(1);
+  }
+
+  // The room's detector takes the pointer through a transparent picture; the
+  // item close-up's takes it only over its areas and needs none.
+  static nlohmann::json DetectorComponents(const std::string& detectorType) {
+    nlohmann::json detector = {{"type", detectorType}, {"EnableLayer", {8}}, {"CurrentCamera", "Camera"}};
+    if (detectorType == "ItemEventDetector") return nlohmann::json::array({detector});
+    return nlohmann::json::array({{{"type", "Image"}, {"color", "#00000000"}}, detector});
   }
 
   game::EventInterface& AreaNamed(const std::string& name) {
