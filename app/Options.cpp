@@ -6,6 +6,7 @@ namespace app {
 
 Options ParseOptions(int argc, const char* const* argv, std::filesystem::path defaultContent) {
   Options options;
+  bool sceneGiven = false;
   options.content = std::move(defaultContent);
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -17,11 +18,19 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
     else if (arg == "--headless") options.headless = true;
     else if (arg == "--script") options.script = value();
     else if (arg == "--screenshot-dir") options.screenshotDir = value();
-    else if (arg == "--scene") options.scene = value();
+    else if (arg == "--scene") {
+      options.scene = value();
+      sceneGiven = true;
+    } else if (arg == "--chapter") {
+      options.chapter = value();
+      if (options.chapter->empty() || options.chapter->find_first_not_of("0123456789") != std::string::npos)
+        throw OptionsError("--chapter needs a chapter number, got \"" + *options.chapter + "\"");
+    }
     else if (arg == "--data-dir") options.dataDir = value();
     else if (arg == "--content") options.content = value();
     else throw OptionsError("unknown option " + std::string(arg));
   }
+  if (options.chapter && !sceneGiven) options.scene = "MainScene";
   if (options.headless && options.script.empty()) throw OptionsError("--headless needs --script FILE");
   if (!options.headless && !options.script.empty()) throw OptionsError("--script runs only with --headless");
   return options;
@@ -29,11 +38,13 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
 
 std::string Usage() {
   return "usage:\n"
-         "  escape_game [--scene NAME] [--data-dir DIR] [--content DIR]\n"
+         "  escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR]\n"
          "  escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]\n"
-         "              [--data-dir DIR] [--content DIR]\n"
+         "              [--chapter N] [--data-dir DIR] [--content DIR]\n"
          "\n"
          "  --scene NAME         first scene (default TitleScene)\n"
+         "  --chapter N          enter chapter N at its start, in MainScene unless --scene\n"
+         "                       names another (saved progress is left as it is)\n"
          "  --data-dir DIR       persistent data folder (else GAME_DATA_DIR or the platform's)\n"
          "  --content DIR        game content folder with Scenes/ and Resources/\n"
          "  --headless           no window: replay --script on the virtual clock\n"

@@ -1,9 +1,9 @@
 #pragma once
 // Command line of the game executable.
 //
-//   escape_game [--scene NAME] [--data-dir DIR] [--content DIR]
+//   escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR]
 //   escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]
-//               [--data-dir DIR] [--content DIR]
+//               [--chapter N] [--data-dir DIR] [--content DIR]
 
 #include <filesystem>
 #include <optional>
@@ -23,6 +23,9 @@ struct Options {
   std::filesystem::path script;
   std::filesystem::path screenshotDir = ".";
   std::string scene = "TitleScene";
+  // Enters chapter N at its start (its title card), in "MainScene" unless
+  // --scene says otherwise; progress is left as saved.
+  std::optional<std::string> chapter;
   std::optional<std::filesystem::path> dataDir;  // else GAME_DATA_DIR or the platform's folder
   std::filesystem::path content;
 };

@@ -9,6 +9,7 @@
 #include "engine/platform/Storage.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
+#include "game/scenes/GameManager.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
+  if (options.chapter) game::GameManager::SetStartChapter(*options.chapter);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
   const int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
   engine::log::CloseFile();

@@ -2,10 +2,17 @@
 #include "game/events/EventActivityCondition.h"
 #include "game/events/EventController.h"
 #include "game/events/EventEnums.h"
+#include "game/scene_events/EventBase.h"
 #include "game/scene_events/EventDetector.h"
 #include "game/scene_events/EventInterface.h"
+#include "game/scene_events/EventObject.h"
+#include "game/scene_events/EventObjectFilter.h"
+#include "game/scene_events/EventObjectViewTransition.h"
+#include "game/scene_events/ItemEventDetector.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/TitleView.h"
 #include "game/services/ActiveUtility.h"
 #include "game/services/Collider2DResizer.h"
 #include "game/services/IDFA.h"
@@ -43,6 +50,8 @@ void RegisterGameTypes() {
     RegisterEventEnumsTypes();
     RegisterGameManagerTypes();
     RegisterLoaderTypes();
+    RegisterMainSceneTypes();
+    RegisterTitleViewTypes();
     RegisterActiveUtilityTypes();
     RegisterCollider2DResizerTypes();
     RegisterIDFATypes();
@@ -56,7 +65,12 @@ void RegisterGameTypes() {
     RegisterEffectViewTypes();
     RegisterScreenManagerTypes();
     RegisterEventDetectorTypes();
+    RegisterItemEventDetectorTypes();
     RegisterEventInterfaceTypes();
+    RegisterEventObjectTypes();
+    RegisterEventObjectViewTransitionTypes();
+    RegisterEventObjectFilterTypes();
+    RegisterEventBaseTypes();
     RegisterItemControllerTypes();
     RegisterItemFrameTypes();
     RegisterItemViewTypes();

@@ -214,8 +214,27 @@ make_intermediary_scene() {  # brighter, relieved: C - G/B - Am7 - Fmaj7, 11.2 s
   finish_loop intermediary_scene 11.2
 }
 
+make_chapter1_room() {  # a quiet old study, curious: Am9 - Fmaj7 - Dm9 - Esus4, 14.4 s
+  arpeggio_music 0.45 \
+    "33|45 55 60|57 60 64 71 72 71 64 60" \
+    "29|41 57 64|57 60 64 69 72 69 64 60" \
+    "26|38 57 60|62 65 69 72 76 72 69 65" \
+    "28|40 57 59|59 64 69 71 76 71 69 64"
+  finish_loop chapter1_room 14.4
+}
+
+make_chapter2_hall() {  # a lighthouse study at dusk, wide and cool: Dm(add9) - Bbmaj7 - Fmaj7/A - Csus2, 16 s
+  arpeggio_music 0.5 \
+    "38|50 57 64|62 64 69 74 76 74 69 64" \
+    "34|46 57 62|58 62 65 69 74 69 65 62" \
+    "33|45 57 64|60 64 65 69 72 69 65 64" \
+    "36|48 55 62|60 62 67 72 74 72 67 62"
+  finish_loop chapter2_hall 16
+}
+
 if [ $# -eq 0 ]; then
-  set -- "done" get_item select game_clear riddle_tap text_tap sound_logo title_scene intermediary_scene
+  set -- "done" get_item select game_clear riddle_tap text_tap sound_logo title_scene intermediary_scene \
+    chapter1_room chapter2_hall
 fi
 for name in "$@"; do
   "make_$name"

@@ -5,6 +5,7 @@
 // subclasses (EventObject, EventObjectViewTransition, EventObjectFilter) act
 // on them.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Action.h"
@@ -32,6 +33,8 @@ class EventInterface : public engine::Component, public IEventHandler {
   std::int32_t Order = 0;
   // The touch goes on to the next area below this one.
   bool PassNextEvent = false;
+  // Raised by OnTouch, OnTouchUp and OnMoved: first the plain callback, then
+  // the one that also takes this area.
   engine::Action<> onTouch;
   engine::Action<EventInterface&> onTouchWithObject;
   engine::Action<> onTouchUp;
@@ -43,6 +46,8 @@ class EventInterface : public engine::Component, public IEventHandler {
   void TouchUp() override { OnTouchUp(); }
   void Moved(engine::Vec2 pos) override { OnMoved(pos); }
 
+  // What the subclasses override; the detector reaches them through the
+  // IEventHandler operations above.
   virtual void OnTouch();
   virtual void OnTouchUp();
   virtual void OnMoved(engine::Vec2 pos);

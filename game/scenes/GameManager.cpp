@@ -35,15 +35,33 @@ std::string LoadingText(float progress) {
   return "Loading..." + std::to_string(std::lround(progress * 100.0)) + "%";
 }
 
+std::string& StartChapterNumber() {
+  static std::string number;
+  return number;
+}
+
+std::shared_ptr<Chapter> FindChapter(const std::string& number) {
+  for (const auto& chapter : ChapterCsv::GetCsv().All())
+    if (chapter->Number == number) return chapter;
+  return nullptr;
+}
+
 }  // namespace
+
+void GameManager::SetStartChapter(std::string number) { StartChapterNumber() = std::move(number); }
 
 GameManager* GameManager::Instance() { return PersistentSingleton<GameManager>::Get(); }
 
 void GameManager::Awake() {
-  PersistentSingleton<GameManager>::Claim(*this);
+  if (!PersistentSingleton<GameManager>::Claim(*this)) return;
   if (engine::Engine* running = engine::Engine::Current()) {
     running->SetTargetFrameRate(60);
     running->SetVSyncCount(1);
+  }
+  if (const std::string& number = StartChapterNumber(); !number.empty()) {
+    CurrentChapter = FindChapter(number);
+    LoadType = game::LoadType::New;
+    if (!CurrentChapter) engine::log::Error("GameManager: the chapter table has no chapter " + number);
   }
 }
 

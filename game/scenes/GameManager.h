@@ -28,6 +28,12 @@ class GameManager : public engine::Component {
  public:
   static GameManager* Instance();
 
+  // The chapter every game manager of this process starts with (entered at
+  // its start, LoadType New), by its Number; for starting a chapter from the
+  // command line. A number the chapter table lacks is logged when the
+  // manager wakes, and it starts with no chapter.
+  static void SetStartChapter(std::string number);
+
   game::LoadType LoadType = game::LoadType::New;
   // The live record of the chapter table (flags set on it are saved with it).
   std::shared_ptr<Chapter> CurrentChapter;

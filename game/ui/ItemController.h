@@ -1,7 +1,13 @@
 #pragma once
 // The scene's inventory: gains and uses up items (saving the item table at
 // once), answers what is owned and selected, and wires the bar and the
-// close-up to each other and to the event rules.
+// close-up to each other and to the event rules (EventLinks'
+// SelectedItemId and IsPossessionItems, installed with this controller as
+// their owner).
+//
+// Owned items are the records of the saved item table, shown by the bar in
+// table order; an item that is gained twice is held twice. A saved item that
+// is not in the item master is logged and still shown.
 
 #include <memory>
 #include <string>
@@ -23,18 +29,32 @@ class ItemController : public engine::Component {
   engine::Ref<game::ItemsView> ItemsView;
   engine::Ref<game::ItemView> ItemView;
 
+  // Adds the item to the table (saved at once) and to the bar; with
+  // `openItem` the bar selects it and its close-up opens.
   void GetItem(const std::shared_ptr<Item>& item, bool openItem);
+  // Removes one item with this id from the table (the last, saved at once)
+  // and from the bar (the first), and clears the selection.
   void DeleteItem(const std::string& itemId);
   void DeleteItem(const Item& item);
   bool IsSelected(const std::string& itemId) const;
   bool IsPossessionItem(const std::string& itemId) const;
+  // The owned items cover the list; an id listed twice needs two items.
   bool IsPossessionItems(const std::vector<std::string>& itemIds) const;
+  // Opens the close-up of the selected item, if any (`itemIndex` is unused).
   void OpenItem(std::int32_t itemIndex);
   std::shared_ptr<Item> SelectedItem() const;
   std::string SelectedItemId() const;
 
  protected:
   void Awake() override;
+
+ private:
+  const std::vector<std::shared_ptr<Item>>& OwnedItems() const;
+  // Saves the item table after a change; a failed save is logged, the
+  // change stays in memory and goes out with the next save.
+  void SaveItems(const std::string& change) const;
+  void ConnectViews();
+  void InstallEventLinks();
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

@@ -1,10 +1,146 @@
-// Placeholder until its implementation lands.
 #include "game/ui/ItemView.h"
 
+#include <exception>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/Registration.h"
+#include "engine/scene/Template.h"
+#include "game/scene_events/EventDetector.h"
+#include "game/scenes/PlayerInput.h"
+#include "game/services/AddressableAssetLoader.h"
+#include "game/views/BaseView.h"
+#include "game/views/GameController.h"
+#include "game/views/ViewController.h"
+
 namespace game {
-void ItemView::SetIsEnable(bool e) { _isEnable = e; }
-void ItemView::Open(const std::string&) {}
-void ItemView::Close() {}
-void ItemView::TapItem() {}
-void RegisterItemViewTypes() {}
+namespace {
+
+BaseView* CurrentView() {
+  ViewController* views = ViewController::Instance();
+  return views ? views->CurrentView.get() : nullptr;
+}
+
+}  // namespace
+
+void ItemView::Awake() {
+  const std::string path = gameObject().Path();
+  if (!Container) engine::log::Error("ItemView " + path + ": no Container in scene data; close-ups go under the panel");
+  if (!ItemEventDetector) engine::log::Error("ItemView " + path + ": no ItemEventDetector in scene data");
+  if (HasFlag(disabledViewsWhenOpen, InterfaceViews::Item)) {
+    // The close-up would disable its own Close and could never be left.
+    engine::log::Error("ItemView " + path + ": disabledViewsWhenOpen includes Item; the close-up keeps itself enabled");
+    disabledViewsWhenOpen = static_cast<InterfaceViews>(static_cast<std::int32_t>(disabledViewsWhenOpen) &
+                                                        ~static_cast<std::int32_t>(InterfaceViews::Item));
+  }
+}
+
+void ItemView::OnDestroy() {
+  DropDisablingEntry();
+  DestroyItem();
+}
+
+void ItemView::SetIsEnable(bool enable) {
+  if (ItemEventDetector) ItemEventDetector->SetIsEnable(enable);
+  _isEnable = enable;
+}
+
+void ItemView::Open(const std::string& itemId) {
+  if (!_isEnable) return;
+  HoldDisablingEntry();
+  if (!gameObject().activeSelf()) gameObject().SetActive(true);
+  if (itemId != lookItemId) {
+    DestroyItem();
+    ShowItem(itemId);
+  }
+  if (BaseView* view = CurrentView()) view->Backward();
+}
+
+void ItemView::Close() {
+  if (!PlayerInputEnabled() || !_isEnable) return;
+  gameObject().SetActive(false);
+  DropDisablingEntry();
+  DestroyItem();
+  if (BaseView* view = CurrentView()) view->Forward();
+}
+
+void ItemView::TapItem() {
+  if (!PlayerInputEnabled() || !_isEnable || !instantiateObj) return;
+  if (onTapItem) onTapItem(lookItemId);
+}
+
+void ItemView::ShowItem(const std::string& itemId) {
+  lookItemId = itemId;
+  const std::uint64_t tag = ++loadTag_;
+  try {
+    AddressableAssetLoader::LoadAsset<engine::Template>(
+        itemId, [view = engine::Ref<ItemView>(this), tag, itemId](const std::shared_ptr<const engine::Template>& closeUp) {
+          if (view && view->loadTag_ == tag) view->PlaceItem(*closeUp);
+          else ReleaseLateLoad(view, itemId);
+        });
+  } catch (const std::exception& error) {
+    engine::log::Error("ItemView " + gameObject().Path() + ": the close-up of \"" + itemId + "\" can't be loaded: " +
+                       error.what());
+  }
+}
+
+void ItemView::PlaceItem(const engine::Template& closeUp) {
+  if (!closeUp.root) {
+    engine::log::Error("ItemView " + gameObject().Path() + ": the close-up of \"" + lookItemId + "\" is empty");
+    return;
+  }
+  engine::GameObject* parent = Container ? Container.get() : &gameObject();
+  instantiateObj = world()->Instantiate(*closeUp.root, parent);
+}
+
+void ItemView::ReleaseLateLoad(const engine::Ref<ItemView>& view, const std::string& itemId) {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  // The loader keeps a load's handle only once its completion has returned,
+  // so the release waits for the next frame.
+  world->Post([view, itemId] {
+    // A view that wants the item again releases every load of it when it lets it go.
+    if (view && view->lookItemId == itemId) return;
+    AddressableAssetLoader::Release(itemId);
+  });
+}
+
+void ItemView::DestroyItem() {
+  ++loadTag_;
+  if (instantiateObj) engine::Destroy(instantiateObj.get());
+  instantiateObj = nullptr;
+  if (!lookItemId.empty()) AddressableAssetLoader::Release(lookItemId);
+  lookItemId.clear();
+}
+
+void ItemView::HoldDisablingEntry() {
+  if (disabledViewsKey != -1) return;
+  GameController* gating = GameController::Instance();
+  if (!gating) {
+    engine::log::Warning("ItemView " + gameObject().Path() +
+                         ": no GameController in the scene; the close-up opens without disabling the interface");
+    return;
+  }
+  disabledViewsKey = gating->AddDisableInterfaceViews(disabledViewsWhenOpen);
+}
+
+void ItemView::DropDisablingEntry() {
+  if (disabledViewsKey == -1) return;
+  if (GameController* gating = GameController::Instance()) gating->RemoveDisableInterfaceViews(disabledViewsKey);
+  disabledViewsKey = -1;
+}
+
+void RegisterItemViewTypes() {
+  engine::RegisterComponent<ItemView>("ItemView", [](auto& t) {
+    t.Field("Container", &ItemView::Container);
+    t.Field("ItemEventDetector", &ItemView::ItemEventDetector);
+    t.Field("disabledViewsWhenOpen", &ItemView::disabledViewsWhenOpen);
+    t.Method("Open", &ItemView::Open);
+    t.Method("Close", &ItemView::Close);
+    t.Method("TapItem", &ItemView::TapItem);
+  });
+}
+
 }  // namespace game

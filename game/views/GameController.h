@@ -5,9 +5,14 @@
 // the entry with the largest key of each stack counts. It also wires the
 // navigation buttons to the current view, reports the canvas size, and
 // carries chapter clear and game clear to the main scene.
+//
+// Any part may be missing in scene data: it is skipped, and one content
+// error names the field the first time it is needed.
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <string>
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
@@ -25,7 +30,7 @@ class OperationView;
 
 class GameController : public engine::Component {
  public:
-  // The scene's controller; nullptr when none is live.
+  // The scene's controller; nullptr when none is live (also once its scene is gone).
   static GameController* Instance();
 
   engine::Ref<game::OperationView> OperationView;
@@ -33,6 +38,9 @@ class GameController : public engine::Component {
   engine::Ref<game::ItemView> ItemView;
   engine::Ref<game::ItemsView> ItemsView;
   engine::Ref<game::MenuView> MenuView;
+  // Gating entries by key: parts to hide, parts to disable. Only the entry
+  // with the largest key of each map counts; a new key is one more than the
+  // largest present (0 for an empty map).
   std::map<std::int32_t, InterfaceViews> InactiveInterfaceViewsDictionary;
   std::map<std::int32_t, InterfaceViews> DisableInterfaceViewsDictionary;
   engine::Action<> onChapterClear;
@@ -40,18 +48,38 @@ class GameController : public engine::Component {
   // The scene's root canvas.
   engine::Ref<engine::GameObject> canvas;
 
+  // Each returns the new entry's key, which removes it again. Removing a key
+  // that is not present changes nothing but still applies the map.
   std::int32_t AddInactiveInterfaceViews(InterfaceViews interfaceViews);
   void RemoveInactiveInterfaceViews(std::int32_t index);
   std::int32_t AddDisableInterfaceViews(InterfaceViews interfaceViews);
   void RemoveDisableInterfaceViews(std::int32_t key);
   void UpdateControlButtons(ControlButton activeControlButtons);
+  // Raise onChapterClear / onGameClear.
   void ChapterClear();
   void GameClear();
-  // The canvas size in canvas units.
+  // The size of canvas's laid-out rectangle in canvas units. The root canvas
+  // is stretched over the reference canvas, so this is its resolved size, not
+  // its size offset; 1080 x 1920 without a canvas or when it has no size.
   engine::Vec2 CanvasSize() const;
 
  protected:
+  // Claims Instance, then wires the navigation buttons.
   void Awake() override;
+
+ private:
+  // The navigation callbacks act on ViewController's current view at the
+  // time of the click; nothing happens without one.
+  void SetupOperationView();
+  // Hides (Operation, ItemList, Menu, Event) what the ruling hiding entry names.
+  void UpdateInactiveInterfaceViews();
+  // Disables (Operation, ItemList, Item, Menu, Event) what the ruling disabling entry names.
+  void UpdateInactiveDisabledViews();
+  // The part, or nullptr after logging once that `field` is not set.
+  template <class T>
+  T* Part(const engine::Ref<T>& part, const char* field);
+
+  std::set<std::string> missingParts_;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

@@ -1,8 +1,46 @@
-// Placeholder until its implementation lands.
 #include "game/views/MenuView.h"
 
+#include "engine/scene/Registration.h"
+#include "game/data/DataError.h"
+#include "game/services/SoundManager.h"
+#include "game/scenes/PlayerInput.h"
+
 namespace game {
-void MenuView::ClickMenu() {}
-void MenuView::ClickHint() {}
-void RegisterMenuViewTypes() {}
+namespace {
+
+void PlaySelect() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundType::Select);
+}
+
+}  // namespace
+
+bool MenuView::CanClick() const { return IsEnable && PlayerInputEnabled(); }
+
+void MenuView::ClickMenu() {
+  if (!CanClick()) return;
+  PlaySelect();
+  if (OpenSettingsView) OpenSettingsView();
+}
+
+void MenuView::ClickHint() {
+  if (!CanClick()) return;
+  PlaySelect();
+  const EventCsv& events = EventCsv::GetCsv();
+  std::shared_ptr<Event> ev;
+  try {
+    ev = events.GetNotYetEvent();
+  } catch (const DataError&) {
+    return;  // every event is done
+  }
+  if (OpenHintView) OpenHintView(ev);
+}
+
+void RegisterMenuViewTypes() {
+  engine::RegisterComponent<MenuView>("MenuView", [](auto& t) {
+    t.Field("IsEnable", &MenuView::IsEnable);
+    t.Method("ClickMenu", &MenuView::ClickMenu);
+    t.Method("ClickHint", &MenuView::ClickHint);
+  });
+}
+
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // The navigation buttons (left, right, back). GameController wires their
-// callbacks to the current view; each view says which buttons it wants.
+// callbacks to the current view; each view says which buttons it wants. A
+// click runs its callback only while the buttons are enabled and player
+// input is not blocked; it plays no sound.
 
 #include <functional>
 
@@ -25,16 +27,21 @@ class OperationView : public engine::Component {
   Callback OnClickBackButton;
 
   bool IsEnable() const { return _isEnable; }
-  // Makes the three buttons interactable or not.
+  // Makes the three buttons interactable or not ("_isEnable" in scene data
+  // is only the starting value).
   void SetIsEnable(bool enable);
   // Shows exactly the buttons whose bits are set.
   void SetButtonsActivity(ControlButton activeControlButtons);
 
+  // Bound to the buttons' onClick in scene data.
   void ClickLeftButton();
   void ClickRightButton();
   void ClickBackButton();
 
  private:
+  friend void RegisterOperationViewTypes();
+  void Click(const Callback& callback) const;
+
   bool _isEnable = true;
 };
 

@@ -1,19 +1,28 @@
 # Replays one script through the game executable on a fresh data folder.
-#   cmake -DGAME=... -DSCRIPT=... -DSCENE=... -DOUT=... [-DCONTENT=...] [-DEXPECT=3] -P RunReplay.cmake
-# Fails unless the game exits with EXPECT (default 0: every step ran and no
-# error was logged; 1: a step failed; 3: errors were logged).
+#   cmake -DGAME=... -DSCRIPT=... -DSCENE=... -DOUT=... [-DCHAPTER=n] [-DDATA=dir]
+#         [-DCONTENT=...] [-DEXPECT=3] -P RunReplay.cmake
+# DATA is a folder of saved tables copied into the data folder first. Fails
+# unless the game exits with EXPECT (default 0: every step ran and no error
+# was logged; 1: a step failed; 3: errors were logged).
 if(NOT DEFINED EXPECT)
   set(EXPECT 0)
 endif()
-set(content_option)
+set(extra_options)
 if(DEFINED CONTENT)
-  set(content_option --content "${CONTENT}")
+  list(APPEND extra_options --content "${CONTENT}")
+endif()
+if(DEFINED CHAPTER)
+  list(APPEND extra_options --chapter "${CHAPTER}")
 endif()
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/data" "${OUT}/shots")
+if(DEFINED DATA)
+  file(GLOB saved "${DATA}/*")
+  file(COPY ${saved} DESTINATION "${OUT}/data")
+endif()
 execute_process(
   COMMAND "${GAME}" --headless --script "${SCRIPT}" --scene "${SCENE}" --data-dir "${OUT}/data" --screenshot-dir "${OUT}/shots"
-          ${content_option}
+          ${extra_options}
   RESULT_VARIABLE code)
 if(NOT code EQUAL EXPECT)
   message(FATAL_ERROR "replay ${SCRIPT} exited with ${code}, not ${EXPECT} (1: a step failed, 3: errors were logged; see ${OUT}/data/game.log)")

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneData.h"
+#include "engine/ui/Text.h"
+#include "game/data/EventCsv.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/TitleView.h"
+#include "game/services/GameWorldFixture.h"
+
+namespace {
+
+using game::ConditionSet;
+using game::MainScene;
+using game::TitleView;
+
+class MainSceneTest : public game_test::GameWorld {
+ protected:
+  // A title card whose "TitleAnimation" lasts one second; `events` are the
+  // state's animation events.
+  TitleView& MakeCard(nlohmann::json states) {
+    nlohmann::json card = {
+        {"name", "Card"},
+        {"active", false},
+        {"components",
+         {{{"type", "Animator"}, {"states", std::move(states)}},
+          {{"type", "TitleView"}, {"Text1", "Card/Line1"}, {"Text2", "Card/Line2"}}}},
+        {"children", {{{"name", "Line1"}, {"components", {{{"type", "Text"}}}}},
+                      {{"name", "Line2"}, {"components", {{{"type", "Text"}}}}}}}};
+    auto root = engine::SceneData::ParseTemplate(card, "Card.json");
+    engine::GameObject* object = engine.world().Instantiate(*root);
+    return *object->GetComponent<TitleView>();
+  }
+
+  static nlohmann::json TitleState(bool withEndEvent) {
+    nlohmann::json state = {{"name", "TitleAnimation"}, {"length", 1.0}};
+    if (withEndEvent)
+      state["events"] = {{{"time", 1.0},
+                          {"calls", {{{"target", "Card"}, {"component", "TitleView"}, {"method", "OnAnimationFinish"}}}}}};
+    return nlohmann::json::array({state});
+  }
+};
+
+TEST_F(MainSceneTest, LastHoldingEntryWinsAndTheFirstViewIsTheFallBack) {
+  // e1001 and e1002 are events of the game's tables.
+  const std::vector<ConditionSet> views = {{"", "A"}, {"e1001", "B"}, {"e1002", "C"}};
+  struct Case {
+    std::vector<std::string> done;
+    std::string view;
+  } cases[] = {{{}, "A"}, {{"e1001"}, "B"}, {{"e1001", "e1002"}, "C"}, {{"e1002"}, "C"}};
+  for (const Case& c : cases) {
+    game::CsvCache::ResetForTesting();
+    std::filesystem::remove(data.Path() / "Event");
+    for (const auto& id : c.done) game::EventCsv::GetCsv().Done(id);
+    MainScene scene;
+    scene.FirstViewConditions = views;
+    EXPECT_EQ(scene.GetFirstViewName(), c.view) << "done: " << c.done.size();
+  }
+
+  MainScene none;
+  none.FirstViewConditions = {{"e1003", "First"}, {"e1004", "Second"}};
+  EXPECT_EQ(none.GetFirstViewName(), "First");
+  none.FirstViewConditions.clear();
+  EXPECT_EQ(none.GetFirstViewName(), "");
+}
+
+TEST_F(MainSceneTest, MusicHasNoFallBack) {
+  MainScene scene;
+  scene.FirstMusicConditions = {{"e1003", "tune"}};
+  EXPECT_EQ(scene.GetFirstMusic(), "");
+  game::EventCsv::GetCsv().Done("e1003");
+  EXPECT_EQ(scene.GetFirstMusic(), "tune");
+}
+
+TEST_F(MainSceneTest, TitleCardEndsAtItsAnimationEvent) {
+  TitleView& card = MakeCard(TitleState(true));
+  int finished = 0;
+  card.onFinish.Add([&] { ++finished; });
+  card.StartTitleAnimation("Chapter 2", "灯台の書斎");
+  EXPECT_TRUE(card.gameObject().activeSelf());
+  EXPECT_EQ(card.Text1->text, "Chapter 2");
+  EXPECT_EQ(card.Text2->text, "灯台の書斎");
+  Step(30);
+  EXPECT_EQ(finished, 0);
+  Step(40);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(card.gameObject().activeSelf());
+  EXPECT_FALSE(Logged("ended without"));
+  Step(60);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(MainSceneTest, TitleCardWithoutItsEndEventStillEnds) {
+  TitleView& card = MakeCard(TitleState(false));
+  int finished = 0;
+  card.onFinish.Add([&] { ++finished; });
+  card.StartTitleAnimation("Chapter 1", "はじまりの部屋");
+  Step(80);
+  EXPECT_EQ(finished, 0);  // the state lasts 1 s; the card waits a margin more
+  auto frames = StepUntil([&] { return finished == 1; }, 60);
+  ASSERT_TRUE(frames);
+  EXPECT_FALSE(card.gameObject().activeSelf());
+  EXPECT_TRUE(Logged("ended without calling OnAnimationFinish"));
+}
+
+TEST_F(MainSceneTest, TitleCardWithoutItsStateEndsAtOnce) {
+  TitleView& card = MakeCard(nlohmann::json::array({{{"name", "Other"}, {"length", 1.0}}}));
+  int finished = 0;
+  card.onFinish.Add([&] { ++finished; });
+  card.StartTitleAnimation("Chapter 1", "x");
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(card.gameObject().activeSelf());
+  EXPECT_TRUE(Logged("no animation state \"TitleAnimation\""));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The item close-up: loads by item id, late loads released, a failed load
+// leaving the panel open and closable, taps on the item reaching the rules.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "game/scene_events/EventDetector.h"
+#include "game/ui/ItemSceneFixture.h"
+
+namespace game_test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class ItemViewTest : public ItemScene {
+ protected:
+  ItemViewTest() { Load(); }
+
+  bool LoaderHolds(const std::string& itemId) {
+    const auto& held = game::AddressableAssetLoader::Instance().Handles;
+    return std::any_of(held.begin(), held.end(), [&](const auto& set) { return set.AssetName == itemId; });
+  }
+};
+
+TEST_F(ItemViewTest, ALoadArrivingAfterTheCloseUpClosedIsReleasedAtOnce) {
+  CloseUp().Open("i1");
+  EXPECT_TRUE(CloseUpOpen());
+  CloseUp().Close();
+  driver.Frames(3);
+  EXPECT_FALSE(CloseUpOpen());
+  EXPECT_EQ(CloseUps(), Names{});
+  EXPECT_EQ(Holders("i1"), 0u);
+  EXPECT_FALSE(LoaderHolds("i1"));
+}
+
+TEST_F(ItemViewTest, ALoadArrivingAfterAnotherItemWasOpenedIsReleasedAndTheNewItemShown) {
+  CloseUp().Open("i1");
+  CloseUp().Open("i2");
+  driver.Frames(3);
+  EXPECT_EQ(CloseUps(), Names{"CloseUp_i2"});
+  EXPECT_EQ(CloseUp().lookItemId, "i2");
+  EXPECT_EQ(Holders("i1"), 0u);
+  EXPECT_EQ(Holders("i2"), 1u);
+
+  CloseUp().Open("i3");  // switching with a close-up shown
+  driver.Frames(3);
+  EXPECT_EQ(CloseUps(), Names{"CloseUp_i3"});
+  EXPECT_EQ(Holders("i2"), 0u);
+
+  CloseUp().Close();
+  driver.Frames(1);
+  EXPECT_EQ(CloseUps(), Names{});
+  EXPECT_EQ(Holders("i3"), 0u);
+}
+
+TEST_F(ItemViewTest, ReopeningTheSameItemWhileItsFirstLoadIsUnderWayShowsItOnceAndReleasesBoth) {
+  CloseUp().Open("i1");
+  CloseUp().Close();
+  CloseUp().Open("i1");
+  driver.Frames(3);
+  EXPECT_EQ(CloseUps(), Names{"CloseUp_i1"});
+  CloseUp().Close();
+  driver.Frames(1);
+  EXPECT_EQ(Holders("i1"), 0u);
+  EXPECT_FALSE(LoaderHolds("i1"));
+}
+
+TEST_F(ItemViewTest, ALoadArrivingAfterThePanelWasDestroyedIsReleased) {
+  // Opened and destroyed within one frame, so the panel is gone when the load arrives.
+  driver.world().Post([this] {
+    CloseUp().Open("i1");
+    engine::Destroy(&driver.Get("Canvas/Panel"));
+  });
+  driver.Frames(3);
+  EXPECT_EQ(driver.Find("Canvas/Panel"), nullptr);
+  EXPECT_EQ(Holders("i1"), 0u);
+}
+
+TEST_F(ItemViewTest, AFailedLoadLeavesThePanelOpenAndEmptyAndCloseStillWorks) {
+  std::vector<std::string> tapped;
+  CloseUp().onTapItem = [&](const std::string& id) { tapped.push_back(id); };
+  CloseUp().Open("gone");
+  driver.Frames(3);
+  EXPECT_TRUE(Logged("読み込みに失敗しました:gone"));
+  EXPECT_TRUE(CloseUpOpen());
+  EXPECT_EQ(CloseUps(), Names{});
+  driver.TapObject("Canvas/Panel/ItemButton");
+  EXPECT_EQ(tapped, Names{});
+
+  driver.TapObject("Canvas/Panel/CloseButton");
+  EXPECT_FALSE(CloseUpOpen());
+  EXPECT_EQ(CloseUp().disabledViewsKey, -1);
+  EXPECT_EQ(CloseUp().lookItemId, "");
+}
+
+TEST_F(ItemViewTest, TappingTheShownItemAsksTheRulesWithTheBarsSelection) {
+  std::vector<std::string> happened;
+  engine::Object linkOwner;
+  auto& links = game::EventLinks::Current();
+  links.ExecEvent.Set(linkOwner, [&](const std::shared_ptr<game::EventData>& rule, std::function<void()>) {
+    happened.push_back("run " + rule->Id());
+  });
+  links.ShowText.Set(linkOwner, [&](const std::string& text) { happened.push_back("text " + text); });
+
+  Gain({"i1", "i2"});
+  TapSlot(1);
+  TapSlot(1);  // opens i2; nothing stays selected
+  driver.TapObject("Canvas/Panel/ItemButton");
+  TapSlot(0);  // i1 used on the shown i2: the rule "i2 i1"
+  driver.TapObject("Canvas/Panel/ItemButton");
+  EXPECT_EQ(happened, (Names{"text i2の説明", "run r1"}));
+
+  CloseUp().Open("i3");
+  CloseUp().TapItem();  // before its close-up arrived: nothing to tap yet
+  EXPECT_EQ(happened.size(), 2u);
+}
+
+TEST_F(ItemViewTest, WhileDisabledTheCloseUpNeitherOpensNorClosesNorTakesTaps) {
+  auto* detector = driver.Get("Canvas/Panel").AddComponent<game::EventDetector>();
+  CloseUp().ItemEventDetector = detector;
+  std::vector<std::string> tapped;
+  CloseUp().onTapItem = [&](const std::string& id) { tapped.push_back(id); };
+
+  CloseUp().SetIsEnable(false);
+  EXPECT_FALSE(detector->IsEnable());
+  CloseUp().Open("i1");
+  EXPECT_FALSE(CloseUpOpen());
+
+  CloseUp().SetIsEnable(true);
+  CloseUp().Open("i1");
+  driver.Frames(1);
+  CloseUp().SetIsEnable(false);
+  CloseUp().TapItem();
+  CloseUp().Close();
+  EXPECT_TRUE(CloseUpOpen());
+  EXPECT_EQ(tapped, Names{});
+
+  CloseUp().SetIsEnable(true);
+  EXPECT_TRUE(detector->IsEnable());
+  CloseUp().TapItem();
+  EXPECT_EQ(tapped, Names{"i1"});
+}
+
+TEST_F(ItemViewTest, ACloseUpThatWouldDisableItselfWhenOpenKeepsItselfEnabled) {
+  engine::GameObject* holder = driver.world().CreateObject("Holder");
+  holder->SetActive(false);
+  auto* view = driver.world().CreateObject("Panel", holder)->AddComponent<game::ItemView>();
+  view->disabledViewsWhenOpen = game::InterfaceViews::Item | game::InterfaceViews::Event;
+  holder->SetActive(true);
+  EXPECT_TRUE(Logged("ItemView Holder/Panel: disabledViewsWhenOpen includes Item"));
+  EXPECT_EQ(view->disabledViewsWhenOpen, game::InterfaceViews::Event);
+}
+
+}  // namespace
+}  // namespace game_test
