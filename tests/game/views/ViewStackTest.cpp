@@ -10,6 +10,7 @@
 #include "game/views/BaseView.h"
 #include "game/views/DefaultView.h"
 #include "game/views/SquareView.h"
+#include "game/views/ViewTransition.h"
 
 namespace game_test {
 namespace {
@@ -267,6 +268,26 @@ TEST_F(ViewStackTest, ASecondControllerInTheSceneIsRefusedAndANewOneClaimsAfterT
   EXPECT_EQ(game::ViewController::Instance(), nullptr);
   auto* third = engine->world().CreateObject("Third")->AddComponent<game::ViewController>();
   EXPECT_EQ(game::ViewController::Instance(), third);
+}
+
+TEST_F(ViewStackTest, TransitionKindsWithoutStepsCompleteAtOnce) {
+  OpenAndSettle("Close1", Type::None);
+  game::BaseView& view = *views->CurrentView;
+  for (Type type : {Type::Fade, Type::Alpha, Type::Default}) {
+    view.gameObject().SetActive(false);
+    int finished = 0;
+    game::TransitionFinishPtr finish = game::ViewTransition::OpenTransition(view, nullptr, type, [&finished] { ++finished; });
+    EXPECT_TRUE(view.gameObject().activeSelf());
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(finish->IsDone());
+    EXPECT_TRUE(InputEnabled());
+  }
+  view.ViewType = game::ViewType::Default;  // a Fade close only fades close-ups
+  for (Type type : {Type::None, Type::Alpha, Type::Default, Type::Fade}) {
+    int finished = 0;
+    game::ViewTransition::CloseTransition(view, type, [&finished] { ++finished; });
+    EXPECT_EQ(finished, 1) << static_cast<int>(type);
+  }
 }
 
 TEST_F(ViewStackTest, SquareViewBackWithoutAPreviousViewLogsAndStays) {
