@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
+#include "game/data/ItemDataCsv.h"
 #include "game/scene_events/EventDetector.h"
 #include "game/scenes/PlayerInput.h"
 #include "game/services/AddressableAssetLoader.h"
@@ -73,6 +75,10 @@ void ItemView::TapItem() {
 
 void ItemView::ShowItem(const std::string& itemId) {
   lookItemId = itemId;
+  if (NameText) {
+    const auto data = ItemDataCsv::GetCsv().GetById(itemId);
+    NameText->text = data ? data->Name : std::string();
+  }
   const std::uint64_t tag = ++loadTag_;
   try {
     AddressableAssetLoader::LoadAsset<engine::Template>(
@@ -136,6 +142,7 @@ void RegisterItemViewTypes() {
   engine::RegisterComponent<ItemView>("ItemView", [](auto& t) {
     t.Field("Container", &ItemView::Container);
     t.Field("ItemEventDetector", &ItemView::ItemEventDetector);
+    t.Field("NameText", &ItemView::NameText);
     t.Field("disabledViewsWhenOpen", &ItemView::disabledViewsWhenOpen);
     t.Method("Open", &ItemView::Open);
     t.Method("Close", &ItemView::Close);

@@ -19,6 +19,7 @@
 
 namespace engine {
 struct Template;
+class Text;
 }
 
 namespace game {
@@ -31,6 +32,8 @@ class ItemView : public engine::Component {
   std::function<void(const std::string&)> onTapItem;
   engine::Ref<engine::GameObject> Container;
   engine::Ref<EventDetector> ItemEventDetector;
+  // Optional: shows the name of the item in the close-up (from the item data).
+  engine::Ref<engine::Text> NameText;
   // The shown item's close-up instance; empty until its template arrives.
   engine::Ref<engine::GameObject> instantiateObj;
   // The item shown or being loaded; "" when none.
