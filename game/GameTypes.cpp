@@ -28,9 +28,11 @@
 #include "game/ui/PopupButton.h"
 #include "game/ui/RowLayout.h"
 #include "game/views/BaseView.h"
+#include "game/views/DefaultView.h"
 #include "game/views/EffectView.h"
 #include "game/views/GameController.h"
 #include "game/views/InterfaceViews.h"
+#include "game/views/MainView.h"
 #include "game/views/MenuView.h"
 #include "game/views/OperationView.h"
 #include "game/views/ScreenManager.h"
@@ -78,6 +80,8 @@ void RegisterGameTypes() {
     RegisterInterfaceViewsTypes();
     RegisterMenuViewTypes();
     RegisterOperationViewTypes();
+    RegisterDefaultViewTypes();
+    RegisterMainViewTypes();
     RegisterSquareViewTypes();
     RegisterViewControllerTypes();
     RegisterViewTypesTypes();

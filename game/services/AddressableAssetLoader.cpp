@@ -1,5 +1,6 @@
 #include "game/services/AddressableAssetLoader.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -26,6 +27,15 @@ void AddressableAssetLoader::Release(const std::string& assetName) {
     Service().Release(set.Handle);
     return true;
   });
+}
+
+void AddressableAssetLoader::ReleaseOne(const std::string& assetName) {
+  AddressableAssetLoader& loader = Instance();
+  auto held = std::find_if(loader.Handles.begin(), loader.Handles.end(),
+                           [&assetName](const HandleSet& set) { return set.AssetName == assetName; });
+  if (held == loader.Handles.end()) return;
+  Service().Release(held->Handle);
+  loader.Handles.erase(held);
 }
 
 }  // namespace game

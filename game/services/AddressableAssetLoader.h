@@ -6,7 +6,8 @@
 // loaded when it destroys what it made.
 //
 // A failed load writes the information line "読み込みに失敗しました:<name>"
-// and never calls back. Main thread only.
+// and calls only the optional failure callback, so that a caller can undo
+// what it started (an input blocker, a pending open). Main thread only.
 
 #include <functional>
 #include <memory>
@@ -31,23 +32,29 @@ class AddressableAssetLoader {
   std::vector<HandleSet> Handles;
 
   // Loads the asset at `assetName` as T (engine::Template, or a sprite
-  // type with a registered loader); `onLoad` gets it on the main thread in
-  // a later frame, and then the load's handle is kept under the name.
+  // type with a registered loader); on the main thread in a later frame the
+  // load's handle is kept under the name and then `onLoad` gets the asset,
+  // so that `onLoad` may already release it. A failed load calls `onFail`.
   template <class T>
-  static void LoadAsset(const std::string& assetName, std::function<void(const std::shared_ptr<const T>&)> onLoad) {
+  static void LoadAsset(const std::string& assetName, std::function<void(const std::shared_ptr<const T>&)> onLoad,
+                        std::function<void()> onFail = {}) {
     auto handle = std::make_shared<engine::AssetHandle>();
-    *handle = Service().LoadAsync<T>(assetName, [assetName, onLoad, handle](const engine::AssetResult<T>& result) {
+    *handle = Service().LoadAsync<T>(assetName, [assetName, onLoad, onFail, handle](const engine::AssetResult<T>& result) {
       if (!result.Succeeded()) {
         engine::log::Info("読み込みに失敗しました:" + assetName);
+        if (onFail) onFail();
         return;
       }
-      if (onLoad) onLoad(result.asset);
       Instance().AddHandleSet(assetName, *handle);
+      if (onLoad) onLoad(result.asset);
     });
   }
 
   // Releases every held load of that name; a name with none does nothing.
   static void Release(const std::string& assetName);
+  // Releases one held load of that name (each load is one hold of the same
+  // asset), for users that hold a name more than once; none does nothing.
+  static void ReleaseOne(const std::string& assetName);
 
   void AddHandleSet(const std::string& assetName, engine::AssetHandle handle);
 

@@ -5,6 +5,10 @@
 //
 // Forward() makes the view the front, touchable view (its touch areas on);
 // Backward() leaves it visible but untouchable (something covers it).
+//
+// OpenAnimation/CloseAnimation end when an animation event of the view's
+// template calls OnOpenAnimationFinish/OnCloseAnimationFinish. A completion
+// given to them runs once and is then unsubscribed.
 
 #include <functional>
 #include <string>
@@ -25,6 +29,10 @@ class BaseView : public engine::Component {
  public:
   using Callback = std::function<void()>;
 
+  // Seconds an animation may run past its state's length before its
+  // completion is given up waiting for the end event.
+  static constexpr float kAnimationEndMargin = 0.5f;
+
   game::ViewType ViewType = game::ViewType::Default;
   std::string DisplayName;
   // The asset name the view was loaded by; set by ViewController.
@@ -39,7 +47,7 @@ class BaseView : public engine::Component {
 
   bool IsEnabledEventInterfaces() const;
   void SetIsEnabledEventInterfaces(bool enabled);
-  // Width of Image in canvas units (its size offset's x).
+  // Width of Image in canvas units (its size offset's x); 0 without Image.
   float ImageWidth() const;
   // The transition effect on Image; nullptr when it has none.
   engine::TransitionEffect* TransitionEffect();
@@ -52,6 +60,8 @@ class BaseView : public engine::Component {
   virtual void OpenAnimation(Callback onFinish);
   virtual void CloseAnimation(Callback onFinish);
 
+  // Plays the transition effect on Image (show or hide) and calls onFinish
+  // after its duration; without an effect, logs and calls onFinish at once.
   void OpenTransitionEffect(Callback onFinish);
   void CloseTransitionEffect(Callback onFinish);
   // Called by animation events at the end of the open and close animations.
@@ -63,8 +73,23 @@ class BaseView : public engine::Component {
   virtual void OnOpenTransitionFinish() {}
   virtual void OnCloseTransitionStart() {}
   virtual void OnCloseTransitionFinish() {}
+  // Where a view hands the buttons it wants: the GameController, or its
+  // operation view directly. Nothing when the scene has no GameController.
+  enum class ButtonsTarget { GameController, OperationView };
+  static void ShowControlButtons(ControlButton buttons, ButtonsTarget target);
   // The animator on the view's own object; nullptr when it has none.
   engine::Animator* Animator();
+  // Subscribes onFinish to `finished` once and plays `state`. A missing
+  // animator or state completes at once (an error); an end event that does
+  // not come within the state's length plus kAnimationEndMargin completes
+  // with a warning.
+  void PlayAnimation(const std::string& state, engine::Action<>& finished, Callback onFinish);
+
+ private:
+  void PlayTransitionEffect(bool show, Callback onFinish);
+
+  engine::Ref<engine::TransitionEffect> _transitionEffect;
+  engine::Ref<engine::Animator> animator_;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

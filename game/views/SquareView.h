@@ -1,7 +1,9 @@
 #pragma once
 // A close-up opened over the current view with an animation, darkening what
 // lies behind it with a back panel, and closed back to the view it was
-// opened from.
+// opened from. Its open and close animations are the animator states
+// "SquareViewOpenAnimation" and "SquareViewCloseAnimation", whose last
+// animation events call OnOpenAnimationFinish / OnCloseAnimationFinish.
 
 #include "engine/core/Math.h"
 #include "game/views/BaseView.h"
@@ -24,6 +26,9 @@ class SquareView : public BaseView {
   void OnOpenTransitionStart() override;
   void OnOpenTransitionFinish() override;
   void OnCloseTransitionStart() override;
+
+ private:
+  void SetBackPanelColor(engine::Color color);
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

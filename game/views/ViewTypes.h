@@ -24,6 +24,8 @@ constexpr ControlButton operator&(ControlButton a, ControlButton b) {
 }
 constexpr ControlButton operator~(ControlButton a) { return static_cast<ControlButton>(~static_cast<std::int32_t>(a)); }
 constexpr bool HasFlag(ControlButton set, ControlButton flag) { return (set & flag) != ControlButton::None; }
+// `set` with `flag` set when `on`, cleared otherwise.
+constexpr ControlButton WithFlag(ControlButton set, ControlButton flag, bool on) { return on ? (set | flag) : (set & ~flag); }
 
 // Registers the enumerations for scene data; called once by RegisterGameTypes().
 void RegisterViewTypesTypes();

@@ -118,6 +118,30 @@ TEST_F(AssetLoadersTest, FailedLoadLogsItsNameAndNeverCallsBack) {
   EXPECT_TRUE(log.Contains("読み込みに失敗しました:Gone"));
 }
 
+TEST_F(AssetLoadersTest, FailedLoadCallsItsFailureCallbackAndASuccessOnlyItsLoad) {
+  std::vector<std::string> failed;
+  for (const std::string name : {"Gone", "RoomA"})
+    AddressableAssetLoader::LoadAsset<engine::Template>(
+        name, [&](const std::shared_ptr<const engine::Template>& t) { loaded.push_back(t->root->name); },
+        [&failed, name] { failed.push_back(name); });
+  Settle();
+  EXPECT_EQ(failed, std::vector<std::string>{"Gone"});
+  EXPECT_EQ(loaded, std::vector<std::string>{"RoomA"});
+  EXPECT_TRUE(log.Contains("読み込みに失敗しました:Gone"));
+}
+
+TEST_F(AssetLoadersTest, ReleaseOneDropsASingleLoadOfTheName) {
+  Load("RoomA");
+  Load("RoomA");
+  Settle();
+  AddressableAssetLoader::ReleaseOne("RoomA");
+  EXPECT_EQ(Holders("RoomA"), 1u);
+  EXPECT_EQ(HeldNames(), std::vector<std::string>{"RoomA"});
+  AddressableAssetLoader::ReleaseOne("RoomA");
+  AddressableAssetLoader::ReleaseOne("RoomA");
+  EXPECT_EQ(Holders("RoomA"), 0u);
+}
+
 TEST_F(AssetLoadersTest, ResourceLoadsAreCachedByBareNameIncludingMisses) {
   // Names unique to this test: the caches (and the template library) live for the process.
   engine::Template model = ResourcesLoader::LoadItemPrefabs("loader_test_key");
