@@ -7,7 +7,9 @@
 //
 // A failed load writes the information line "読み込みに失敗しました:<name>"
 // and calls only the optional failure callback, so that a caller can undo
-// what it started (an input blocker, a pending open). Main thread only.
+// what it started (an input blocker, a pending open). Without an asset
+// service (an engine built without one) a load fails at once, with an
+// error. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -38,8 +40,15 @@ class AddressableAssetLoader {
   template <class T>
   static void LoadAsset(const std::string& assetName, std::function<void(const std::shared_ptr<const T>&)> onLoad,
                         std::function<void()> onFail = {}) {
+    engine::AddressableAssets* service = engine::AddressableAssets::Current();
+    if (!service) {
+      engine::log::Error("AddressableAssetLoader: the engine has no addressable asset service; \"" + assetName +
+                         "\" is not loaded");
+      if (onFail) onFail();
+      return;
+    }
     auto handle = std::make_shared<engine::AssetHandle>();
-    *handle = Service().LoadAsync<T>(assetName, [assetName, onLoad, onFail, handle](const engine::AssetResult<T>& result) {
+    *handle = service->LoadAsync<T>(assetName, [assetName, onLoad, onFail, handle](const engine::AssetResult<T>& result) {
       if (!result.Succeeded()) {
         engine::log::Info("読み込みに失敗しました:" + assetName);
         if (onFail) onFail();

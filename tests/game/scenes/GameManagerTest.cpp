@@ -76,9 +76,9 @@ TEST_F(GameManagerTest, LoaderMakesTheFiveSingletonsOnceAndTheySurviveSceneLoads
   EXPECT_EQ(engine.VSyncCount(), 1);
   const size_t roots = engine.world().Roots().size();
 
-  engine.scenes().LoadScene("MainScene");
+  engine.scenes().LoadScene("IntermediaryScene");
   Step(2);
-  EXPECT_EQ(ActiveScene(), "MainScene");
+  EXPECT_EQ(ActiveScene(), "IntermediaryScene");
   EXPECT_EQ(engine.world().Roots().size(), roots) << "the new scene's Loader created nothing";
   EXPECT_EQ(GameManager::Instance(), manager);
   EXPECT_EQ(game::SoundManager::Instance(), sound);
@@ -86,7 +86,7 @@ TEST_F(GameManagerTest, LoaderMakesTheFiveSingletonsOnceAndTheySurviveSceneLoads
   EXPECT_EQ(ScreenManager::Instance(), screen);
   EXPECT_EQ(game::AlertManager::Instance(), alerts);
   EXPECT_TRUE(engine.world().Find("Canvas/SceneName"));
-  EXPECT_EQ(engine.world().Find("Canvas/SceneName")->GetComponent<engine::Text>()->text, "MainScene");
+  EXPECT_EQ(engine.world().Find("Canvas/SceneName")->GetComponent<engine::Text>()->text, "IntermediaryScene");
 }
 
 TEST_F(GameManagerTest, ADelayStartedJustBeforeASceneLoadRunsInTheNewScene) {
@@ -225,7 +225,7 @@ TEST_F(GameManagerTest, BackgroundLoadOfARealSceneKeepsItsBlockerAcrossTheSwap) 
   EXPECT_TRUE(heldWhenSwapped);
   StepUntil([&] { return manager->EnablePlayerInput(); });
   EXPECT_EQ(GameManager::Instance(), manager);
-  EXPECT_TRUE(engine.world().Find("Canvas/SceneName"));
+  EXPECT_TRUE(engine.world().Find("Controllers"));
 }
 
 TEST_F(GameManagerTest, DebugCycleWalksTheFourScenesWithTheRealLoads) {

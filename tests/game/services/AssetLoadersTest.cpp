@@ -130,6 +130,16 @@ TEST_F(AssetLoadersTest, FailedLoadCallsItsFailureCallbackAndASuccessOnlyItsLoad
   EXPECT_TRUE(log.Contains("読み込みに失敗しました:Gone"));
 }
 
+TEST(AssetLoaderWithoutService, ALoadFailsAtOnceWithAnError) {
+  engine::log::SetConsoleEnabled(false);
+  engine::log::Capture log;
+  engine::Engine bare{TEST_CONTENT_DIR};
+  bool failed = false;
+  AddressableAssetLoader::LoadAsset<engine::Template>("RoomA", {}, [&] { failed = true; });
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(log.Contains("AddressableAssetLoader: the engine has no addressable asset service; \"RoomA\" is not loaded"));
+}
+
 TEST_F(AssetLoadersTest, ReleaseOneDropsASingleLoadOfTheName) {
   Load("RoomA");
   Load("RoomA");
