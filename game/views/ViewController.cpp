@@ -112,6 +112,17 @@ BaseView* ViewController::CreateView(const std::string& assetName, const engine:
 }
 
 void ViewController::FinishOpen(BaseView& view) {
+  // A hook that throws ends this completion, not the view stack: the next open may start.
+  try {
+    MakeFront(view);
+  } catch (...) {
+    EndOpen();
+    throw;
+  }
+  EndOpen();
+}
+
+void ViewController::MakeFront(BaseView& view) {
   if (BaseView* current = CurrentView.get()) {
     if (view.ViewType == ViewType::Square) {
       static_cast<SquareView&>(view).PreviousView = current;
@@ -128,7 +139,6 @@ void ViewController::FinishOpen(BaseView& view) {
   OpenViews.push_back(&view);
   onDidOpen(view.ViewName);
   if (prefetcher_) prefetcher_->Follow(view);
-  EndOpen();
 }
 
 void ViewController::EndOpen() {
@@ -141,6 +151,10 @@ void ViewController::EndOpen() {
 void ViewController::CloseSquareView(SquareView& view) {
   if (!view.PreviousView) {
     engine::log::Error("ViewController: close-up \"" + view.ViewName + "\" has no previous view to go back to; it stays open");
+    return;
+  }
+  if (IsClosing(view)) {
+    engine::log::Warning("ViewController: close-up \"" + view.ViewName + "\" is already closing");
     return;
   }
   onWillClose(view.gameObject().name);
@@ -165,6 +179,12 @@ void ViewController::CloseSquareView(SquareView& view) {
       [] { UnblockViewInput("CloseSquareView"); });
   closes_.push_back({closing, finish});
   ViewTransition::CloseTransition(view, ViewTransitionType::Animation, [finish] { finish->Run(); });
+}
+
+bool ViewController::IsClosing(const SquareView& view) const {
+  return std::any_of(closes_.begin(), closes_.end(), [&view](const PendingClose& close) {
+    return close.view.get() == &view && !close.finish->IsDone();
+  });
 }
 
 void ViewController::BackView() {

@@ -49,6 +49,7 @@ class ViewController : public engine::Component {
   std::vector<engine::Ref<BaseView>> OpenViews;
 
   void OpenView(const std::string& assetName, ViewTransitionType type);
+  // Closes a close-up back to its PreviousView; one already closing is ignored.
   void CloseSquareView(SquareView& view);
   void BackView();
 
@@ -78,8 +79,12 @@ class ViewController : public engine::Component {
   void OnTemplateFailed(const std::string& assetName);
   // Creates the view of a loaded template, inactive; nullptr (logged, the load released) when it is not a view.
   BaseView* CreateView(const std::string& assetName, const engine::Template& view);
+  // Ends the open of `view` (MakeFront), and the open also when that throws.
   void FinishOpen(BaseView& view);
+  // Puts `view` in front: the views it replaces go, it gets Forward() and becomes CurrentView.
+  void MakeFront(BaseView& view);
   void EndOpen();
+  bool IsClosing(const SquareView& view) const;
   void DestroyView(BaseView& view);
   void DestroyOpenViews(const BaseView& ignoreView);
   // Gives back one load of a view this controller created.

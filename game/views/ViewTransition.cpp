@@ -1,5 +1,7 @@
 #include "game/views/ViewTransition.h"
 
+#include <exception>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/services/ActiveUtility.h"
@@ -16,7 +18,13 @@ TransitionFinish::TransitionFinish(Callback onFinish, Callback cleanup)
 void TransitionFinish::Run() {
   if (done_) return;
   done_ = true;
-  if (onFinish_) onFinish_();
+  try {
+    if (onFinish_) onFinish_();
+  } catch (...) {
+    // The blocker goes back even when the completion fails.
+    if (cleanup_) cleanup_();
+    throw;
+  }
   if (cleanup_) cleanup_();
 }
 
@@ -31,27 +39,37 @@ TransitionFinishPtr ViewTransition::OpenTransition(BaseView& nextView, BaseView*
   BlockViewInput("OpenTransition");
   auto finish = std::make_shared<TransitionFinish>(std::move(onFinish), [] { UnblockViewInput("OpenTransition"); });
   auto complete = [finish] { finish->Run(); };
-  switch (type) {
-    case ViewTransitionType::Effect:
-      if (nextView.ViewType == ViewType::Square) {
+  // A transition that fails on its way (broken scene data) still shows the
+  // view and completes, so that no blocker or pending open stays behind.
+  try {
+    switch (type) {
+      case ViewTransitionType::Effect:
+        if (nextView.ViewType == ViewType::Square) {
+          nextView.gameObject().SetActive(true);
+          nextView.OpenTransitionEffect(complete);
+        } else {
+          OpenBehindEffectLayer(nextView, finish);
+        }
+        break;
+      case ViewTransitionType::Animation:
+        nextView.gameObject().rect.sizeDelta = {0, 0};
         nextView.gameObject().SetActive(true);
-        nextView.OpenTransitionEffect(complete);
-      } else {
-        OpenBehindEffectLayer(nextView, finish);
-      }
-      break;
-    case ViewTransitionType::Animation:
-      nextView.gameObject().rect.sizeDelta = {0, 0};
-      nextView.gameObject().SetActive(true);
-      nextView.OpenAnimation(complete);
-      break;
-    case ViewTransitionType::None:
-    case ViewTransitionType::Fade:
-    case ViewTransitionType::Alpha:
-    case ViewTransitionType::Default:
-      nextView.gameObject().SetActive(true);
-      complete();
-      break;
+        nextView.OpenAnimation(complete);
+        break;
+      case ViewTransitionType::None:
+      case ViewTransitionType::Fade:
+      case ViewTransitionType::Alpha:
+      case ViewTransitionType::Default:
+        nextView.gameObject().SetActive(true);
+        complete();
+        break;
+    }
+  } catch (const std::exception& e) {
+    if (finish->IsDone()) throw;  // the completion itself failed; its blocker is back
+    engine::log::Error("view " + nextView.ViewName + ": its open transition failed (" + e.what() +
+                       "); the view opens at once");
+    nextView.gameObject().SetActive(true);
+    finish->Run();
   }
   return finish;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/services/AddressableAssetLoader.h"
 #include "game/views/BaseView.h"
 #include "game/views/DefaultView.h"
+#include "game/views/EffectView.h"
 #include "game/views/SquareView.h"
 #include "game/views/ViewTransition.h"
 
@@ -300,6 +302,39 @@ TEST_F(ViewStackTest, SquareViewBackWithoutAPreviousViewLogsAndStays) {
   EXPECT_TRUE(Logged("has no previous view"));
   EXPECT_EQ(CurrentName(), "Close1");
   EXPECT_TRUE(InputEnabled());
+}
+
+TEST_F(ViewStackTest, AnOpenWhoseCompletionOrTransitionThrowsStillEndsAndGivesInputBack) {
+  OpenAndSettle("RoomA", Type::None);
+  // A listener that throws on the next open: the open still ends.
+  const engine::ListenerId throwing =
+      views->onDidOpen.Add([](const std::string&) { throw std::runtime_error("listener failed"); });
+  views->OpenView("RoomB", Type::Effect);
+  Settle();
+  EXPECT_EQ(CurrentName(), "RoomB");
+  views->onDidOpen.Remove(throwing);
+
+  // An effect layer without its transition effect: the open goes on without the fade.
+  views->EffectView = engine->world().CreateObject("BareLayer")->AddComponent<game::EffectView>();
+  views->OpenView("RoomC", Type::Effect);
+  Settle();
+  EXPECT_EQ(CurrentName(), "RoomC");
+  EXPECT_TRUE(views->CurrentView->gameObject().activeSelf());
+  EXPECT_TRUE(Logged("BareLayer"));
+  EXPECT_EQ(OpenNames(), std::vector<std::string>{"RoomC"});
+}
+
+TEST_F(ViewStackTest, ACloseUpClosedTwiceClosesOnce) {
+  OpenAndSettle("RoomA", Type::None);
+  OpenAndSettle("Close1", Type::Default);
+  auto* closeUp = static_cast<game::SquareView*>(views->CurrentView.get());
+  HookLog hooks(*views);
+  views->CloseSquareView(*closeUp);
+  views->CloseSquareView(*closeUp);
+  Settle();
+  EXPECT_EQ(CurrentName(), "RoomA");
+  EXPECT_EQ(LiveViews("Close1"), 0);
+  EXPECT_EQ(hooks.lines, (std::vector<std::string>{"willClose:CloseUpOne", "didClose:Close1"}));
 }
 
 }  // namespace
