@@ -122,8 +122,15 @@ void ViewController::FinishOpen(BaseView& view) {
   EndOpen();
 }
 
+BaseView* ViewController::FrontView() const {
+  if (CurrentView) return CurrentView.get();
+  for (auto open = OpenViews.rbegin(); open != OpenViews.rend(); ++open)
+    if (*open) return open->get();
+  return nullptr;
+}
+
 void ViewController::MakeFront(BaseView& view) {
-  if (BaseView* current = CurrentView.get()) {
+  if (BaseView* current = FrontView()) {
     if (view.ViewType == ViewType::Square) {
       static_cast<SquareView&>(view).PreviousView = current;
       current->Backward();

@@ -84,6 +84,8 @@ class ViewController : public engine::Component {
   // Puts `view` in front: the views it replaces go, it gets Forward() and becomes CurrentView.
   void MakeFront(BaseView& view);
   void EndOpen();
+  // CurrentView or, when it was destroyed from outside, the top live open view.
+  BaseView* FrontView() const;
   bool IsClosing(const SquareView& view) const;
   void DestroyView(BaseView& view);
   void DestroyOpenViews(const BaseView& ignoreView);

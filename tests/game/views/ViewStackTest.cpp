@@ -337,5 +337,23 @@ TEST_F(ViewStackTest, ACloseUpClosedTwiceClosesOnce) {
   EXPECT_EQ(hooks.lines, (std::vector<std::string>{"willClose:CloseUpOne", "didClose:Close1"}));
 }
 
+TEST_F(ViewStackTest, ACurrentViewDestroyedFromOutsideLeavesTheViewsBelowToTheNextOpen) {
+  OpenAndSettle("RoomA", Type::None);
+  game::BaseView* room = views->CurrentView.get();
+  OpenAndSettle("Close1", Type::Default);
+  engine::Destroy(&views->CurrentView->gameObject());
+  Step();
+  OpenAndSettle("Close2", Type::Default);
+  EXPECT_EQ(static_cast<game::SquareView&>(*views->CurrentView).PreviousView.get(), room) << "stacked on the view below";
+  EXPECT_FALSE(room->IsEnabledEventInterfaces());
+
+  engine::Destroy(&views->CurrentView->gameObject());
+  Step();
+  OpenAndSettle("RoomB", Type::None);
+  EXPECT_EQ(OpenNames(), std::vector<std::string>{"RoomB"});
+  EXPECT_EQ(container->children().size(), 1u) << "the views below went with the replaced ones";
+  EXPECT_EQ(HeldLoads("RoomA"), 0);
+}
+
 }  // namespace
 }  // namespace game_test
