@@ -10,8 +10,9 @@
 // One open runs at a time: an OpenView while another is loading or in its
 // transition is logged and queued, and starts in the frame after the one
 // before it ended. A template that cannot be loaded leaves no blocker and
-// keeps the current view. A view destroyed during its transition, or the
-// controller destroyed while it waits, gives back the blockers it held.
+// keeps the current view. A view destroyed during its transition, the
+// controller destroyed while it waits, or a hook that throws, gives back the
+// blockers the open or close held.
 
 #include <deque>
 #include <memory>

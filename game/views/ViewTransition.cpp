@@ -38,32 +38,10 @@ TransitionFinishPtr ViewTransition::OpenTransition(BaseView& nextView, BaseView*
                                                    Callback onFinish) {
   BlockViewInput("OpenTransition");
   auto finish = std::make_shared<TransitionFinish>(std::move(onFinish), [] { UnblockViewInput("OpenTransition"); });
-  auto complete = [finish] { finish->Run(); };
   // A transition that fails on its way (broken scene data) still shows the
   // view and completes, so that no blocker or pending open stays behind.
   try {
-    switch (type) {
-      case ViewTransitionType::Effect:
-        if (nextView.ViewType == ViewType::Square) {
-          nextView.gameObject().SetActive(true);
-          nextView.OpenTransitionEffect(complete);
-        } else {
-          OpenBehindEffectLayer(nextView, finish);
-        }
-        break;
-      case ViewTransitionType::Animation:
-        nextView.gameObject().rect.sizeDelta = {0, 0};
-        nextView.gameObject().SetActive(true);
-        nextView.OpenAnimation(complete);
-        break;
-      case ViewTransitionType::None:
-      case ViewTransitionType::Fade:
-      case ViewTransitionType::Alpha:
-      case ViewTransitionType::Default:
-        nextView.gameObject().SetActive(true);
-        complete();
-        break;
-    }
+    PlayOpen(nextView, type, finish);
   } catch (const std::exception& e) {
     if (finish->IsDone()) throw;  // the completion itself failed; its blocker is back
     engine::log::Error("view " + nextView.ViewName + ": its open transition failed (" + e.what() +
@@ -72,6 +50,32 @@ TransitionFinishPtr ViewTransition::OpenTransition(BaseView& nextView, BaseView*
     finish->Run();
   }
   return finish;
+}
+
+void ViewTransition::PlayOpen(BaseView& nextView, ViewTransitionType type, const TransitionFinishPtr& finish) {
+  auto complete = [finish] { finish->Run(); };
+  switch (type) {
+    case ViewTransitionType::Effect:
+      if (nextView.ViewType == ViewType::Square) {
+        nextView.gameObject().SetActive(true);
+        nextView.OpenTransitionEffect(complete);
+      } else {
+        OpenBehindEffectLayer(nextView, finish);
+      }
+      break;
+    case ViewTransitionType::Animation:
+      nextView.gameObject().rect.sizeDelta = {0, 0};
+      nextView.gameObject().SetActive(true);
+      nextView.OpenAnimation(complete);
+      break;
+    case ViewTransitionType::None:
+    case ViewTransitionType::Fade:
+    case ViewTransitionType::Alpha:
+    case ViewTransitionType::Default:
+      nextView.gameObject().SetActive(true);
+      complete();
+      break;
+  }
 }
 
 // The scene's effect layer covers the screen, the view is shown under it,
