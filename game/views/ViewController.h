@@ -90,8 +90,10 @@ class ViewController : public engine::Component {
   bool IsClosing(const SquareView& view) const;
   void DestroyView(BaseView& view);
   void DestroyOpenViews(const BaseView& ignoreView);
-  // Gives back one load of a view this controller created.
-  void ReleaseLoad(const std::string& assetName);
+  // Gives back the load of a view this controller created.
+  void ReleaseLoad(const BaseView& view);
+  // Gives back the loads of views destroyed from outside (or during a transition).
+  void ReleaseDeadLoads();
   // Gives back what opens and closes whose view died still hold.
   void AbandonDeadTransitions();
 
@@ -102,8 +104,12 @@ class ViewController : public engine::Component {
   TransitionFinishPtr openFinish_;
   std::deque<QueuedOpen> queued_;
   std::vector<PendingClose> closes_;
-  // One name per view created and not yet released.
-  std::vector<std::string> heldLoads_;
+  // One load per view created and not yet released, by identity.
+  struct HeldLoad {
+    engine::Ref<BaseView> view;
+    std::string name;
+  };
+  std::vector<HeldLoad> heldLoads_;
   std::shared_ptr<ViewPrefetcher> prefetcher_;
 };
 

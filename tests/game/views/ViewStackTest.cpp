@@ -7,7 +7,6 @@
 #include "ViewFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "game/services/AddressableAssetLoader.h"
 #include "game/views/BaseView.h"
 #include "game/views/DefaultView.h"
 #include "game/views/EffectView.h"
@@ -71,8 +70,8 @@ TEST_F(ViewStackTest, SequencesOfOpenBackAndCloseKeepTheStackInvariants) {
   };
   for (const StackCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.steps));
+    // Views destroyed from outside: the controller gives their loads back itself.
     for (const auto& view : views->OpenViews) engine::Destroy(&view->gameObject());
-    for (const auto& view : views->OpenViews) game::AddressableAssetLoader::ReleaseOne(view->ViewName);
     views->OpenViews.clear();
     views->CurrentView = nullptr;
     Step();
@@ -342,7 +341,8 @@ TEST_F(ViewStackTest, ACurrentViewDestroyedFromOutsideLeavesTheViewsBelowToTheNe
   game::BaseView* room = views->CurrentView.get();
   OpenAndSettle("Close1", Type::Default);
   engine::Destroy(&views->CurrentView->gameObject());
-  Step();
+  Step(2);
+  EXPECT_EQ(HeldLoads("Close1"), 0) << "its load goes with it";
   OpenAndSettle("Close2", Type::Default);
   EXPECT_EQ(static_cast<game::SquareView&>(*views->CurrentView).PreviousView.get(), room) << "stacked on the view below";
   EXPECT_FALSE(room->IsEnabledEventInterfaces());
@@ -353,6 +353,7 @@ TEST_F(ViewStackTest, ACurrentViewDestroyedFromOutsideLeavesTheViewsBelowToTheNe
   EXPECT_EQ(OpenNames(), std::vector<std::string>{"RoomB"});
   EXPECT_EQ(container->children().size(), 1u) << "the views below went with the replaced ones";
   EXPECT_EQ(HeldLoads("RoomA"), 0);
+  EXPECT_EQ(HeldLoads("Close2"), 0);
 }
 
 }  // namespace
