@@ -53,6 +53,9 @@ void MainScene::Start() {
     controller->onGameClear.Add([self] {
       if (self) self->GameClear();
     });
+  } else {
+    engine::log::Error("MainScene " + gameObject().Path() +
+                       ": no GameController in the scene; chapter clear and game clear cannot leave it");
   }
 
   const std::string firstView = GetFirstViewName();

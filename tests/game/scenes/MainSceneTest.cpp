@@ -11,6 +11,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/TitleView.h"
 #include "game/services/GameWorldFixture.h"
+#include "game/views/ViewController.h"
 
 namespace {
 
@@ -74,6 +75,18 @@ TEST_F(MainSceneTest, MusicHasNoFallBack) {
   EXPECT_EQ(scene.GetFirstMusic(), "");
   game::EventCsv::GetCsv().Done("e1003");
   EXPECT_EQ(scene.GetFirstMusic(), "tune");
+}
+
+TEST_F(MainSceneTest, StartWithoutFirstViewsOrAGameControllerLogsAndOpensNothing) {
+  auto* views = Make<game::ViewController>("ViewController");
+  std::vector<std::string> opened;
+  views->onWillOpen.Add([&](const std::string& name) { opened.push_back(name); });
+  Make<MainScene>("MainScene");
+  Step();
+  EXPECT_TRUE(Logged("MainScene MainScene: FirstViewConditions is empty; no view opens"));
+  EXPECT_TRUE(Logged("MainScene MainScene: no GameController in the scene"));
+  EXPECT_EQ(opened, std::vector<std::string>{});
+  EXPECT_FALSE(views->IsOpening());
 }
 
 TEST_F(MainSceneTest, TitleCardEndsAtItsAnimationEvent) {
