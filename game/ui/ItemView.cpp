@@ -1,6 +1,5 @@
 #include "game/ui/ItemView.h"
 
-#include <exception>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -82,17 +81,12 @@ void ItemView::ShowItem(const std::string& itemId) {
     NameText->text = data ? data->Name : std::string();
   }
   const std::uint64_t tag = ++loadTag_;
-  try {
-    AddressableAssetLoader::LoadAsset<engine::Template>(
-        itemId, [view = engine::Ref<ItemView>(this), tag, itemId](const std::shared_ptr<const engine::Template>& closeUp) {
-          // A load for an item no longer wanted gives back its own hold at once.
-          if (view && view->loadTag_ == tag) view->PlaceItem(*closeUp);
-          else AddressableAssetLoader::ReleaseOne(itemId);
-        });
-  } catch (const std::exception& error) {
-    engine::log::Error("ItemView " + gameObject().Path() + ": the close-up of \"" + itemId + "\" can't be loaded: " +
-                       error.what());
-  }
+  AddressableAssetLoader::LoadAsset<engine::Template>(
+      itemId, [view = engine::Ref<ItemView>(this), tag, itemId](const std::shared_ptr<const engine::Template>& closeUp) {
+        // A load for an item no longer wanted gives back its own hold at once.
+        if (view && view->loadTag_ == tag) view->PlaceItem(*closeUp);
+        else AddressableAssetLoader::ReleaseOne(itemId);
+      });
 }
 
 void ItemView::PlaceItem(const engine::Template& closeUp) {
