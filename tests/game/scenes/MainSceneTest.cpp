@@ -120,14 +120,26 @@ TEST_F(MainSceneTest, TitleCardWithoutItsEndEventStillEnds) {
   EXPECT_TRUE(Logged("ended without calling OnAnimationFinish"));
 }
 
-TEST_F(MainSceneTest, TitleCardWithoutItsStateEndsAtOnce) {
-  TitleView& card = MakeCard(nlohmann::json::array({{{"name", "Other"}, {"length", 1.0}}}));
-  int finished = 0;
-  card.onFinish.Add([&] { ++finished; });
-  card.StartTitleAnimation("Chapter 1", "x");
-  EXPECT_EQ(finished, 1);
-  EXPECT_FALSE(card.gameObject().activeSelf());
-  EXPECT_TRUE(Logged("no animation state \"TitleAnimation\""));
+TEST_F(MainSceneTest, TitleCardThatCannotPlayEndsAtOnce) {
+  struct Case {
+    const char* name;
+    bool withState, parentActive;
+    const char* logged;
+  } cases[] = {{"no state", false, true, "no animation state \"TitleAnimation\""},
+               {"inactive parent", true, false, "the card's parent is inactive"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TitleView& card = MakeCard(c.withState ? TitleState(true) : nlohmann::json::array({{{"name", "Other"}, {"length", 1.0}}}));
+    engine::GameObject* parent = engine.world().CreateObject("Parent");
+    card.gameObject().SetParent(parent);
+    parent->SetActive(c.parentActive);
+    int finished = 0;
+    card.onFinish.Add([&] { ++finished; });
+    card.StartTitleAnimation("Chapter 1", "x");
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(card.gameObject().activeSelf());
+    EXPECT_TRUE(Logged(c.logged));
+  }
 }
 
 }  // namespace
