@@ -11,6 +11,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/TitleView.h"
 #include "game/services/GameWorldFixture.h"
+#include "game/services/SoundManager.h"
 #include "game/views/ViewController.h"
 
 namespace {
@@ -87,6 +88,18 @@ TEST_F(MainSceneTest, StartWithoutFirstViewsOrAGameControllerLogsAndOpensNothing
   EXPECT_TRUE(Logged("MainScene MainScene: no GameController in the scene"));
   EXPECT_EQ(opened, std::vector<std::string>{});
   EXPECT_FALSE(views->IsOpening());
+}
+
+TEST_F(MainSceneTest, GameClearLeavesTheSceneEvenWhenItsSoundFails) {
+  engine.scenes().LoadScene("TitleScene");  // its loader makes the game manager and the sound manager
+  Step();
+  game::SoundManager* sound = game::SoundManager::Instance();
+  ASSERT_NE(sound, nullptr);
+  sound->audioClips.clear();  // no game-clear clip
+  MainScene scene;
+  scene.GameClear();
+  EXPECT_TRUE(Logged("MainScene: the sound for game clear failed"));
+  EXPECT_TRUE(StepUntil([&] { return engine.scenes().ActiveSceneName() == "EndingScene"; }, 600));
 }
 
 TEST_F(MainSceneTest, TitleCardEndsAtItsAnimationEvent) {
