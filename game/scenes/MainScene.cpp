@@ -1,5 +1,8 @@
 #include "game/scenes/MainScene.h"
 
+#include <exception>
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
@@ -21,6 +24,18 @@ const ConditionSet* LastHolding(const std::vector<ConditionSet>& list) {
   for (const ConditionSet& entry : list)
     if (EventController::CheckCondition(entry.Condition)) found = &entry;
   return found;
+}
+
+// Sound is not worth a stuck scene: a failing sound call (a clip or source
+// missing in the sound manager's data) is logged and what follows goes on.
+void WithSound(const char* when, const std::function<void(SoundManager&)>& play) {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  try {
+    play(*sound);
+  } catch (const std::exception& e) {
+    engine::log::Error(std::string("MainScene: the sound for ") + when + " failed: " + e.what());
+  }
 }
 
 }  // namespace
@@ -53,6 +68,9 @@ void MainScene::Start() {
     controller->onGameClear.Add([self] {
       if (self) self->GameClear();
     });
+  } else {
+    engine::log::Error("MainScene " + gameObject().Path() +
+                       ": no GameController in the scene; chapter clear and game clear cannot leave it");
   }
 
   const std::string firstView = GetFirstViewName();
@@ -80,20 +98,21 @@ std::string MainScene::GetFirstMusic() const {
 void MainScene::SetupBGM() {
   const std::string music = GetFirstMusic();
   if (music.empty()) return;
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayMusicWithVolume(music, SettingsCsv::GetCsv().Settings()->MusicVolume, true);
+  WithSound("the first music", [&music](SoundManager& sound) {
+    sound.PlayMusicWithVolume(music, SettingsCsv::GetCsv().Settings()->MusicVolume, true);
+  });
 }
 
 void MainScene::ChapterClear() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->StopMusicWithFade();
+  WithSound("chapter clear", [](SoundManager& sound) { sound.StopMusicWithFade(); });
   if (GameManager* manager = GameManager::Instance()) manager->LoadScene("IntermediaryScene", 2, 2);
 }
 
 void MainScene::GameClear() {
-  if (SoundManager* sound = SoundManager::Instance()) {
-    sound->PlaySound(SoundType::GameClear);
-    sound->SetMusicVolumeFade(0);
-  }
+  WithSound("game clear", [](SoundManager& sound) {
+    sound.PlaySound(SoundType::GameClear);
+    sound.SetMusicVolumeFade(0);
+  });
   if (GameManager* manager = GameManager::Instance()) manager->LoadScene("EndingScene", 3, 4);
 }
 

@@ -28,6 +28,12 @@ void TitleView::StartTitleAnimation(const std::string& text1, const std::string&
     OnAnimationFinish();
     return;
   }
+  if (!gameObject().activeInHierarchy()) {
+    // Nothing would play it or time it out.
+    engine::log::Error("TitleView " + gameObject().Path() + ": the card's parent is inactive; the title card ends at once");
+    OnAnimationFinish();
+    return;
+  }
   StartRoutine(EndWithoutEvent(animator->states.list[state].length + kMissingEventMargin));
 }
 

@@ -1,6 +1,5 @@
 #include "game/ui/ItemView.h"
 
-#include <exception>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -31,12 +30,14 @@ void ItemView::Awake() {
   const std::string path = gameObject().Path();
   if (!Container) engine::log::Error("ItemView " + path + ": no Container in scene data; close-ups go under the panel");
   if (!ItemEventDetector) engine::log::Error("ItemView " + path + ": no ItemEventDetector in scene data");
-  if (HasFlag(disabledViewsWhenOpen, InterfaceViews::Item)) {
-    // The close-up would disable its own Close and could never be left.
+  if (HasFlag(disabledViewsWhenOpen, InterfaceViews::Item))
     engine::log::Error("ItemView " + path + ": disabledViewsWhenOpen includes Item; the close-up keeps itself enabled");
-    disabledViewsWhenOpen = static_cast<InterfaceViews>(static_cast<std::int32_t>(disabledViewsWhenOpen) &
-                                                        ~static_cast<std::int32_t>(InterfaceViews::Item));
-  }
+}
+
+InterfaceViews ItemView::DisabledWhileOpen() const {
+  // The close-up would disable its own Close and could never be left.
+  return static_cast<InterfaceViews>(static_cast<std::int32_t>(disabledViewsWhenOpen) &
+                                     ~static_cast<std::int32_t>(InterfaceViews::Item));
 }
 
 void ItemView::OnDestroy() {
@@ -80,16 +81,12 @@ void ItemView::ShowItem(const std::string& itemId) {
     NameText->text = data ? data->Name : std::string();
   }
   const std::uint64_t tag = ++loadTag_;
-  try {
-    AddressableAssetLoader::LoadAsset<engine::Template>(
-        itemId, [view = engine::Ref<ItemView>(this), tag, itemId](const std::shared_ptr<const engine::Template>& closeUp) {
-          if (view && view->loadTag_ == tag) view->PlaceItem(*closeUp);
-          else ReleaseLateLoad(view, itemId);
-        });
-  } catch (const std::exception& error) {
-    engine::log::Error("ItemView " + gameObject().Path() + ": the close-up of \"" + itemId + "\" can't be loaded: " +
-                       error.what());
-  }
+  AddressableAssetLoader::LoadAsset<engine::Template>(
+      itemId, [view = engine::Ref<ItemView>(this), tag, itemId](const std::shared_ptr<const engine::Template>& closeUp) {
+        // A load for an item no longer wanted gives back its own hold at once.
+        if (view && view->loadTag_ == tag) view->PlaceItem(*closeUp);
+        else AddressableAssetLoader::ReleaseOne(itemId);
+      });
 }
 
 void ItemView::PlaceItem(const engine::Template& closeUp) {
@@ -99,18 +96,6 @@ void ItemView::PlaceItem(const engine::Template& closeUp) {
   }
   engine::GameObject* parent = Container ? Container.get() : &gameObject();
   instantiateObj = world()->Instantiate(*closeUp.root, parent);
-}
-
-void ItemView::ReleaseLateLoad(const engine::Ref<ItemView>& view, const std::string& itemId) {
-  engine::World* world = engine::World::Current();
-  if (!world) return;
-  // The loader keeps a load's handle only once its completion has returned,
-  // so the release waits for the next frame.
-  world->Post([view, itemId] {
-    // A view that wants the item again releases every load of it when it lets it go.
-    if (view && view->lookItemId == itemId) return;
-    AddressableAssetLoader::Release(itemId);
-  });
 }
 
 void ItemView::DestroyItem() {
@@ -129,7 +114,7 @@ void ItemView::HoldDisablingEntry() {
                          ": no GameController in the scene; the close-up opens without disabling the interface");
     return;
   }
-  disabledViewsKey = gating->AddDisableInterfaceViews(disabledViewsWhenOpen);
+  disabledViewsKey = gating->AddDisableInterfaceViews(DisabledWhileOpen());
 }
 
 void ItemView::DropDisablingEntry() {

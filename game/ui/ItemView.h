@@ -64,8 +64,8 @@ class ItemView : public engine::Component {
   void PlaceItem(const engine::Template& closeUp);
   void HoldDisablingEntry();
   void DropDisablingEntry();
-  // A load that arrived for an item no longer wanted.
-  static void ReleaseLateLoad(const engine::Ref<ItemView>& view, const std::string& itemId);
+  // disabledViewsWhenOpen without Item: the close-up never disables itself.
+  InterfaceViews DisabledWhileOpen() const;
 
   bool _isEnable = true;
   // Tags the close-up load in flight; bumped whenever the shown item changes.

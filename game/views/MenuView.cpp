@@ -1,5 +1,9 @@
 #include "game/views/MenuView.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
 #include "game/data/DataError.h"
 #include "game/services/SoundManager.h"
@@ -8,8 +12,16 @@
 namespace game {
 namespace {
 
+// A sound that fails (no Select clip in the sound manager's data) is logged;
+// the click still opens its view.
 void PlaySelect() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundType::Select);
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  try {
+    sound->PlaySound(SoundType::Select);
+  } catch (const std::exception& e) {
+    engine::log::Error(std::string("MenuView: the Select sound failed: ") + e.what());
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/TitleView.h"
 #include "game/services/GameWorldFixture.h"
+#include "game/services/SoundManager.h"
+#include "game/views/ViewController.h"
 
 namespace {
 
@@ -76,6 +78,30 @@ TEST_F(MainSceneTest, MusicHasNoFallBack) {
   EXPECT_EQ(scene.GetFirstMusic(), "tune");
 }
 
+TEST_F(MainSceneTest, StartWithoutFirstViewsOrAGameControllerLogsAndOpensNothing) {
+  auto* views = Make<game::ViewController>("ViewController");
+  std::vector<std::string> opened;
+  views->onWillOpen.Add([&](const std::string& name) { opened.push_back(name); });
+  Make<MainScene>("MainScene");
+  Step();
+  EXPECT_TRUE(Logged("MainScene MainScene: FirstViewConditions is empty; no view opens"));
+  EXPECT_TRUE(Logged("MainScene MainScene: no GameController in the scene"));
+  EXPECT_EQ(opened, std::vector<std::string>{});
+  EXPECT_FALSE(views->IsOpening());
+}
+
+TEST_F(MainSceneTest, GameClearLeavesTheSceneEvenWhenItsSoundFails) {
+  engine.scenes().LoadScene("TitleScene");  // its loader makes the game manager and the sound manager
+  Step();
+  game::SoundManager* sound = game::SoundManager::Instance();
+  ASSERT_NE(sound, nullptr);
+  sound->audioClips.clear();  // no game-clear clip
+  MainScene scene;
+  scene.GameClear();
+  EXPECT_TRUE(Logged("MainScene: the sound for game clear failed"));
+  EXPECT_TRUE(StepUntil([&] { return engine.scenes().ActiveSceneName() == "EndingScene"; }, 600));
+}
+
 TEST_F(MainSceneTest, TitleCardEndsAtItsAnimationEvent) {
   TitleView& card = MakeCard(TitleState(true));
   int finished = 0;
@@ -107,14 +133,26 @@ TEST_F(MainSceneTest, TitleCardWithoutItsEndEventStillEnds) {
   EXPECT_TRUE(Logged("ended without calling OnAnimationFinish"));
 }
 
-TEST_F(MainSceneTest, TitleCardWithoutItsStateEndsAtOnce) {
-  TitleView& card = MakeCard(nlohmann::json::array({{{"name", "Other"}, {"length", 1.0}}}));
-  int finished = 0;
-  card.onFinish.Add([&] { ++finished; });
-  card.StartTitleAnimation("Chapter 1", "x");
-  EXPECT_EQ(finished, 1);
-  EXPECT_FALSE(card.gameObject().activeSelf());
-  EXPECT_TRUE(Logged("no animation state \"TitleAnimation\""));
+TEST_F(MainSceneTest, TitleCardThatCannotPlayEndsAtOnce) {
+  struct Case {
+    const char* name;
+    bool withState, parentActive;
+    const char* logged;
+  } cases[] = {{"no state", false, true, "no animation state \"TitleAnimation\""},
+               {"inactive parent", true, false, "the card's parent is inactive"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TitleView& card = MakeCard(c.withState ? TitleState(true) : nlohmann::json::array({{{"name", "Other"}, {"length", 1.0}}}));
+    engine::GameObject* parent = engine.world().CreateObject("Parent");
+    card.gameObject().SetParent(parent);
+    parent->SetActive(c.parentActive);
+    int finished = 0;
+    card.onFinish.Add([&] { ++finished; });
+    card.StartTitleAnimation("Chapter 1", "x");
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(card.gameObject().activeSelf());
+    EXPECT_TRUE(Logged(c.logged));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "engine/core/World.h"
 #include "game/scene_events/EventDetector.h"
 #include "game/ui/ItemSceneFixture.h"
+#include "game/views/BaseView.h"
+#include "game/views/GameController.h"
+#include "game/views/ViewController.h"
 
 namespace game_test {
 namespace {
@@ -65,6 +68,16 @@ TEST_F(ItemViewTest, ReopeningTheSameItemWhileItsFirstLoadIsUnderWayShowsItOnceA
   driver.Frames(1);
   EXPECT_EQ(Holders("i1"), 0u);
   EXPECT_FALSE(LoaderHolds("i1"));
+}
+
+TEST_F(ItemViewTest, ALateLoadIsNeverHeldPastTheFrameItArrives) {
+  CloseUp().Open("i1");
+  CloseUp().Close();
+  for (int frame = 0; frame < 5; ++frame) {
+    driver.Frames(1);
+    EXPECT_FALSE(LoaderHolds("i1")) << "frame " << frame;
+  }
+  EXPECT_EQ(Holders("i1"), 0u);
 }
 
 TEST_F(ItemViewTest, ALoadArrivingAfterThePanelWasDestroyedIsReleased) {
@@ -143,14 +156,85 @@ TEST_F(ItemViewTest, WhileDisabledTheCloseUpNeitherOpensNorClosesNorTakesTaps) {
   EXPECT_EQ(tapped, Names{"i1"});
 }
 
-TEST_F(ItemViewTest, ACloseUpThatWouldDisableItselfWhenOpenKeepsItselfEnabled) {
+TEST_F(ItemViewTest, ACloseUpThatWouldDisableItselfWhenOpenIsAContentErrorWhenItWakes) {
   engine::GameObject* holder = driver.world().CreateObject("Holder");
   holder->SetActive(false);
   auto* view = driver.world().CreateObject("Panel", holder)->AddComponent<game::ItemView>();
   view->disabledViewsWhenOpen = game::InterfaceViews::Item | game::InterfaceViews::Event;
   holder->SetActive(true);
   EXPECT_TRUE(Logged("ItemView Holder/Panel: disabledViewsWhenOpen includes Item"));
-  EXPECT_EQ(view->disabledViewsWhenOpen, game::InterfaceViews::Event);
+}
+
+// A room view that notes when something covers it and when it is in front again.
+class CoveredView : public game::BaseView {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  void Forward() override { heard->push_back(gameObject().name + " forward"); }
+  void Backward() override { heard->push_back(gameObject().name + " backward"); }
+};
+
+// The close-up with the main scene's gating and view stack around it.
+class ItemViewGatingTest : public ItemViewTest {
+ protected:
+  ItemViewGatingTest() {
+    engine::GameObject* object = driver.world().CreateObject("GameController");
+    object->SetActive(false);
+    gating = object->AddComponent<game::GameController>();
+    gating->ItemView = &CloseUp();
+    object->SetActive(true);
+    views = driver.world().CreateObject("ViewController")->AddComponent<game::ViewController>();
+    views->CurrentView = Room("Room");
+  }
+
+  CoveredView* Room(const std::string& name) {
+    auto* room = driver.world().CreateObject(name)->AddComponent<CoveredView>();
+    room->heard = &heard;
+    return room;
+  }
+  const std::map<std::int32_t, game::InterfaceViews>& Entries() const { return gating->DisableInterfaceViewsDictionary; }
+
+  game::GameController* gating = nullptr;
+  game::ViewController* views = nullptr;
+  Names heard;
+};
+
+TEST_F(ItemViewGatingTest, AnOpenCloseUpHoldsOneEntryAndCoversTheViewCurrentAtEachStep) {
+  CloseUp().Open("i1");
+  driver.Frames(3);
+  CloseUp().Open("i2");  // switching items keeps the one entry
+  ASSERT_EQ(Entries().size(), 1u);
+  EXPECT_EQ(Entries().begin()->second, game::InterfaceViews::Event);
+  driver.TapObject("Canvas/Panel/CloseButton");
+  EXPECT_TRUE(Entries().empty());
+
+  views->CurrentView = Room("Other");
+  CloseUp().Open("gone");  // its load fails
+  driver.Frames(3);
+  EXPECT_EQ(Entries().size(), 1u);
+  driver.TapObject("Canvas/Panel/CloseButton");
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_EQ(heard, (Names{"Room backward", "Room backward", "Room forward", "Other backward", "Other forward"}));
+}
+
+TEST_F(ItemViewGatingTest, DestroyingTheOpenPanelRemovesItsEntry) {
+  CloseUp().Open("i1");
+  driver.Frames(3);
+  engine::Destroy(&driver.Get("Canvas/Panel"));
+  driver.Frames(1);
+  EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(ItemViewGatingTest, ACloseUpOpenedBeforeItWokeNeverDisablesItself) {
+  // The panel starts hidden, so its first Open is also its first activation.
+  CloseUp().disabledViewsWhenOpen = game::InterfaceViews::All;
+  CloseUp().Open("i1");
+  ASSERT_EQ(Entries().size(), 1u);
+  EXPECT_FALSE(game::HasFlag(Entries().begin()->second, game::InterfaceViews::Item));
+  EXPECT_TRUE(game::HasFlag(Entries().begin()->second, game::InterfaceViews::Event));
+  EXPECT_TRUE(Logged("disabledViewsWhenOpen includes Item"));
+  driver.TapObject("Canvas/Panel/CloseButton");
+  EXPECT_FALSE(CloseUpOpen());
+  EXPECT_TRUE(Entries().empty());
 }
 
 }  // namespace

@@ -249,7 +249,6 @@ class RecordingView : public game::BaseView {
 TEST_F(GameControllerTest, NavigationButtonsActOnTheViewCurrentAtTheClick) {
   operation->ClickLeftButton();  // no view controller: nothing happens
   auto* views = Make<game::ViewController>("ViewController");
-  if (game::ViewController::Instance() != views) GTEST_SKIP() << "needs ViewController's Instance()";
   operation->ClickRightButton();  // no current view
   std::vector<std::string> heard;
   auto* first = Make<RecordingView>("First");

@@ -75,5 +75,13 @@ TEST_F(MenuViewTest, HintWithEveryEventDoneOpensNothingAndViewsNotYetSetOpenNoth
   EXPECT_EQ(SoundsPlayed(), 2u);
 }
 
+TEST_F(MenuViewTest, ClicksOpenTheirViewEvenWhenTheSelectSoundFails) {
+  game::SoundManager::Instance()->audioClips.resize(2);  // no Select clip
+  menu->ClickMenu();
+  menu->ClickHint();
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(Logged("MenuView: the Select sound failed"));
+}
+
 }  // namespace
 }  // namespace game_test

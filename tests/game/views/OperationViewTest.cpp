@@ -1,5 +1,6 @@
-// The navigation buttons: which are shown, whether they react, and clicks
-// bound to them in scene data.
+// The navigation buttons: which are shown, whether they react, clicks
+// bound to them in scene data, and clicks wired by GameController to the
+// real view stack.
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ViewFixture.h"
 #include "engine/scene/SceneData.h"
 #include "engine/ui/Button.h"
 #include "game/scenes/GameManager.h"
 #include "game/services/GameWorldFixture.h"
+#include "game/views/GameController.h"
 #include "game/views/OperationView.h"
 
 namespace game_test {
 namespace {
 
 using game::ControlButton;
+
+// The buttons shown: L(eft), R(ight), B(ack).
+std::string Shown(const game::OperationView& view) {
+  std::string s;
+  if (view.LeftButton->gameObject().activeSelf()) s += 'L';
+  if (view.RightButton->gameObject().activeSelf()) s += 'R';
+  if (view.BackButton->gameObject().activeSelf()) s += 'B';
+  return s;
+}
 
 // Navigation buttons from scene data, each button's onClick bound to its click operation.
 constexpr const char* kScene = R"({ "objects": [
@@ -44,15 +56,6 @@ class OperationViewTest : public GameWorld {
   void ClickAll() {
     for (const auto& button : {view->LeftButton, view->RightButton, view->BackButton}) button->onClick.Invoke();
   }
-  // The buttons shown: L(eft), R(ight), B(ack).
-  std::string Shown() const {
-    std::string s;
-    if (view->LeftButton->gameObject().activeSelf()) s += 'L';
-    if (view->RightButton->gameObject().activeSelf()) s += 'R';
-    if (view->BackButton->gameObject().activeSelf()) s += 'B';
-    return s;
-  }
-
   game::OperationView* view = nullptr;
   std::vector<std::string> clicks;
 };
@@ -66,7 +69,7 @@ TEST_F(OperationViewTest, ButtonsShownAreExactlyTheBitsSet) {
   };
   for (const auto& [buttons, shown] : cases) {
     view->SetButtonsActivity(buttons);
-    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(Shown(*view), shown);
   }
 }
 
@@ -97,6 +100,38 @@ TEST_F(OperationViewTest, MissingButtonsAreSkipped) {
   bare->SetButtonsActivity(ControlButton::Left);
   bare->ClickLeftButton();
   EXPECT_FALSE(bare->IsEnable());
+}
+
+// The buttons wired by GameController over the view stack of ViewWorld.
+class NavigationTest : public ViewWorld {
+ protected:
+  NavigationTest() {
+    engine::World& world = engine->world();
+    operation = world.CreateObject("Operation")->AddComponent<game::OperationView>();
+    operation->LeftButton = world.CreateObject("Left", &operation->gameObject())->AddComponent<engine::Button>();
+    operation->RightButton = world.CreateObject("Right", &operation->gameObject())->AddComponent<engine::Button>();
+    operation->BackButton = world.CreateObject("Back", &operation->gameObject())->AddComponent<engine::Button>();
+    engine::GameObject* object = world.CreateObject("GameController");
+    object->SetActive(false);
+    object->AddComponent<game::GameController>()->OperationView = operation;
+    object->SetActive(true);
+  }
+
+  game::OperationView* operation = nullptr;
+};
+
+TEST_F(NavigationTest, EachClickActsOnTheViewCurrentAtThatMoment) {
+  OpenAndSettle("RoomB", game::ViewTransitionType::None);  // left RoomC, right RoomA; every wall shows back
+  EXPECT_EQ(Shown(*operation), "LRB");
+  operation->ClickRightButton();
+  operation->ClickLeftButton();  // RoomA is opening: input is blocked, the click is ignored
+  Settle();
+  EXPECT_EQ(CurrentName(), "RoomA");  // left RoomB, back RoomC
+  EXPECT_EQ(Shown(*operation), "LB");
+  operation->ClickBackButton();
+  Settle();
+  EXPECT_EQ(CurrentName(), "RoomC");
+  EXPECT_EQ(Shown(*operation), "LRB");
 }
 
 }  // namespace
