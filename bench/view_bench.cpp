@@ -144,7 +144,12 @@ void TapToNeighbourWall(benchmark::State& state) {
       scene.views->CurrentView->MoveLeft();
     else
       scene.views->OpenView("WallFar", game::ViewTransitionType::None);
-    frames += scene.FramesUntilShown(warm ? "WallB" : "WallFar");
+    const int shown = scene.FramesUntilShown(warm ? "WallB" : "WallFar");
+    if (shown < 0) {
+      state.SkipWithError("the wall was not shown within 600 frames");
+      break;
+    }
+    frames += shown;
   }
   state.counters["frames"] = frames / static_cast<double>(state.iterations());
 }

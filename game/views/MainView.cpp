@@ -18,12 +18,17 @@ void MainView::Start() {
 
 void MainView::SetUpSteps(float width) {
   canvasWidth = std::ceil(width);
-  divideNum = canvasWidth > 0 ? static_cast<std::int32_t>(ImageWidth() / canvasWidth) : 0;
+  const float image = ImageWidth();
+  const bool usable = image >= 0 && image <= kMaxImageWidth;  // false for NaN too
+  if (!usable)
+    engine::log::Error("MainView " + gameObject().Path() + " (" + ViewName + "): picture width " + std::to_string(image) +
+                       " is outside 0 to " + std::to_string(kMaxImageWidth) + "; the panorama does not scroll");
+  divideNum = usable && canvasWidth > 0 ? static_cast<std::int32_t>(image / canvasWidth) : 0;
   if (divideNum % 2 != 0) ++divideNum;
-  pointX = divideNum > 0 ? static_cast<std::int32_t>(ImageWidth() / static_cast<float>(divideNum)) : 0;
+  pointX = divideNum > 0 ? static_cast<std::int32_t>(image / static_cast<float>(divideNum)) : 0;
   if (divideNum == 0)
     engine::log::Warning("MainView " + gameObject().Path() + " (" + ViewName + "): picture width " +
-                         std::to_string(ImageWidth()) + " on a canvas " + std::to_string(canvasWidth) +
+                         std::to_string(image) + " on a canvas " + std::to_string(canvasWidth) +
                          " wide gives no scroll steps");
   CurrentPosition(imageAlign);
   UpdateControlButtons();

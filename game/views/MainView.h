@@ -16,6 +16,10 @@ enum class MainViewImageAlign : std::int32_t { None = 0, Left = 1, Center = 2, R
 
 class MainView : public BaseView {
  public:
+  // The widest picture that is scrolled (canvas units, about 970 canvases),
+  // so that every step and scroll amount fits its integer.
+  static constexpr float kMaxImageWidth = 1 << 20;
+
   MainViewImageAlign imageAlign = MainViewImageAlign::Center;
   engine::Ref<MainView> LinkedLeftView;
   engine::Ref<MainView> LinkedRightView;
@@ -33,7 +37,8 @@ class MainView : public BaseView {
   void Forward() override;
   // Splits the picture into steps for a canvas `width` units wide (rounded
   // up), then goes to imageAlign and shows the buttons. A canvas of width 0
-  // or a picture narrower than it gives 0 steps (a warning).
+  // or a picture narrower than it gives 0 steps (a warning); a picture width
+  // that is negative, above kMaxImageWidth or no number, 0 steps (an error).
   void SetUpSteps(float width);
   // Sets the scroll position by alignment and moves the picture there.
   void CurrentPosition(MainViewImageAlign align);

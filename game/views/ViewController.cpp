@@ -106,13 +106,31 @@ BaseView* ViewController::CreateView(const std::string& assetName, const engine:
   engine::GameObject* object = engine::Instantiate(*view.root, ViewContainer.get());
   auto* created = object->GetComponent<BaseView>();
   created->ViewName = assetName;
-  heldLoads_.push_back(assetName);
+  heldLoads_.push_back({created, assetName});
   object->SetActive(false);
   return created;
 }
 
 void ViewController::FinishOpen(BaseView& view) {
-  if (BaseView* current = CurrentView.get()) {
+  // A hook that throws ends this completion, not the view stack: the next open may start.
+  try {
+    MakeFront(view);
+  } catch (...) {
+    EndOpen();
+    throw;
+  }
+  EndOpen();
+}
+
+BaseView* ViewController::FrontView() const {
+  if (CurrentView) return CurrentView.get();
+  for (auto open = OpenViews.rbegin(); open != OpenViews.rend(); ++open)
+    if (*open) return open->get();
+  return nullptr;
+}
+
+void ViewController::MakeFront(BaseView& view) {
+  if (BaseView* current = FrontView()) {
     if (view.ViewType == ViewType::Square) {
       static_cast<SquareView&>(view).PreviousView = current;
       current->Backward();
@@ -128,7 +146,6 @@ void ViewController::FinishOpen(BaseView& view) {
   OpenViews.push_back(&view);
   onDidOpen(view.ViewName);
   if (prefetcher_) prefetcher_->Follow(view);
-  EndOpen();
 }
 
 void ViewController::EndOpen() {
@@ -141,6 +158,10 @@ void ViewController::EndOpen() {
 void ViewController::CloseSquareView(SquareView& view) {
   if (!view.PreviousView) {
     engine::log::Error("ViewController: close-up \"" + view.ViewName + "\" has no previous view to go back to; it stays open");
+    return;
+  }
+  if (IsClosing(view)) {
+    engine::log::Warning("ViewController: close-up \"" + view.ViewName + "\" is already closing");
     return;
   }
   onWillClose(view.gameObject().name);
@@ -156,7 +177,7 @@ void ViewController::CloseSquareView(SquareView& view) {
           self->DestroyView(*closing);
         } else {
           std::erase_if(self->OpenViews, [](const engine::Ref<BaseView>& open) { return !open; });
-          self->ReleaseLoad(name);
+          self->ReleaseDeadLoads();
         }
         if (self->CurrentView) self->CurrentView->Forward();
         self->onDidClose(name);
@@ -167,6 +188,12 @@ void ViewController::CloseSquareView(SquareView& view) {
   ViewTransition::CloseTransition(view, ViewTransitionType::Animation, [finish] { finish->Run(); });
 }
 
+bool ViewController::IsClosing(const SquareView& view) const {
+  return std::any_of(closes_.begin(), closes_.end(), [&view](const PendingClose& close) {
+    return close.view.get() == &view && !close.finish->IsDone();
+  });
+}
+
 void ViewController::BackView() {
   if (CurrentView) CurrentView->Back();
 }
@@ -174,14 +201,22 @@ void ViewController::BackView() {
 void ViewController::DestroyView(BaseView& view) {
   std::erase_if(OpenViews, [&view](const engine::Ref<BaseView>& open) { return !open || open.get() == &view; });
   engine::Destroy(&view.gameObject());
-  ReleaseLoad(view.ViewName);
+  ReleaseLoad(view);
 }
 
-void ViewController::ReleaseLoad(const std::string& assetName) {
-  auto held = std::find(heldLoads_.begin(), heldLoads_.end(), assetName);
+void ViewController::ReleaseLoad(const BaseView& view) {
+  auto held = std::find_if(heldLoads_.begin(), heldLoads_.end(), [&view](const HeldLoad& load) { return load.view.get() == &view; });
   if (held == heldLoads_.end()) return;
+  AddressableAssetLoader::ReleaseOne(held->name);
   heldLoads_.erase(held);
-  AddressableAssetLoader::ReleaseOne(assetName);
+}
+
+void ViewController::ReleaseDeadLoads() {
+  std::erase_if(heldLoads_, [](const HeldLoad& load) {
+    if (load.view) return false;
+    AddressableAssetLoader::ReleaseOne(load.name);
+    return true;
+  });
 }
 
 void ViewController::DestroyOpenViews(const BaseView& ignoreView) {
@@ -193,13 +228,14 @@ void ViewController::DestroyOpenViews(const BaseView& ignoreView) {
       continue;
     }
     engine::Destroy(&open->gameObject());
-    ReleaseLoad(open->ViewName);
+    ReleaseLoad(*open);
   }
   OpenViews = std::move(kept);
 }
 
 void ViewController::Update() {
   AbandonDeadTransitions();
+  ReleaseDeadLoads();
   if (!opening_ && !queued_.empty()) {
     QueuedOpen next = queued_.front();
     queued_.pop_front();
@@ -211,7 +247,6 @@ void ViewController::AbandonDeadTransitions() {
   if (openFinish_ && !openFinish_->IsDone() && !openingView_) {
     engine::log::Warning("ViewController: view \"" + openingName_ + "\" was destroyed during its open transition");
     openFinish_->Abandon();
-    ReleaseLoad(openingName_);
     EndOpen();
   }
   std::erase_if(closes_, [](const PendingClose& close) {
@@ -225,7 +260,7 @@ void ViewController::AbandonDeadTransitions() {
 
 void ViewController::OnDestroy() {
   // The views go with the scene (often before this); the loads they hold go with the controller.
-  for (const std::string& name : heldLoads_) AddressableAssetLoader::ReleaseOne(name);
+  for (const HeldLoad& load : heldLoads_) AddressableAssetLoader::ReleaseOne(load.name);
   heldLoads_.clear();
   if (loading_) UnblockViewInput("OpenView");
   if (openFinish_) openFinish_->Abandon();

@@ -10,8 +10,9 @@
 // One open runs at a time: an OpenView while another is loading or in its
 // transition is logged and queued, and starts in the frame after the one
 // before it ended. A template that cannot be loaded leaves no blocker and
-// keeps the current view. A view destroyed during its transition, or the
-// controller destroyed while it waits, gives back the blockers it held.
+// keeps the current view. A view destroyed during its transition, the
+// controller destroyed while it waits, or a hook that throws, gives back the
+// blockers the open or close held.
 
 #include <deque>
 #include <memory>
@@ -49,6 +50,7 @@ class ViewController : public engine::Component {
   std::vector<engine::Ref<BaseView>> OpenViews;
 
   void OpenView(const std::string& assetName, ViewTransitionType type);
+  // Closes a close-up back to its PreviousView; one already closing is ignored.
   void CloseSquareView(SquareView& view);
   void BackView();
 
@@ -78,12 +80,20 @@ class ViewController : public engine::Component {
   void OnTemplateFailed(const std::string& assetName);
   // Creates the view of a loaded template, inactive; nullptr (logged, the load released) when it is not a view.
   BaseView* CreateView(const std::string& assetName, const engine::Template& view);
+  // Ends the open of `view` (MakeFront), and the open also when that throws.
   void FinishOpen(BaseView& view);
+  // Puts `view` in front: the views it replaces go, it gets Forward() and becomes CurrentView.
+  void MakeFront(BaseView& view);
   void EndOpen();
+  // CurrentView or, when it was destroyed from outside, the top live open view.
+  BaseView* FrontView() const;
+  bool IsClosing(const SquareView& view) const;
   void DestroyView(BaseView& view);
   void DestroyOpenViews(const BaseView& ignoreView);
-  // Gives back one load of a view this controller created.
-  void ReleaseLoad(const std::string& assetName);
+  // Gives back the load of a view this controller created.
+  void ReleaseLoad(const BaseView& view);
+  // Gives back the loads of views destroyed from outside (or during a transition).
+  void ReleaseDeadLoads();
   // Gives back what opens and closes whose view died still hold.
   void AbandonDeadTransitions();
 
@@ -94,8 +104,12 @@ class ViewController : public engine::Component {
   TransitionFinishPtr openFinish_;
   std::deque<QueuedOpen> queued_;
   std::vector<PendingClose> closes_;
-  // One name per view created and not yet released.
-  std::vector<std::string> heldLoads_;
+  // One load per view created and not yet released, by identity.
+  struct HeldLoad {
+    engine::Ref<BaseView> view;
+    std::string name;
+  };
+  std::vector<HeldLoad> heldLoads_;
   std::shared_ptr<ViewPrefetcher> prefetcher_;
 };
 

@@ -1,5 +1,7 @@
 #include "game/views/ViewTransition.h"
 
+#include <exception>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/services/ActiveUtility.h"
@@ -16,7 +18,13 @@ TransitionFinish::TransitionFinish(Callback onFinish, Callback cleanup)
 void TransitionFinish::Run() {
   if (done_) return;
   done_ = true;
-  if (onFinish_) onFinish_();
+  try {
+    if (onFinish_) onFinish_();
+  } catch (...) {
+    // The blocker goes back even when the completion fails.
+    if (cleanup_) cleanup_();
+    throw;
+  }
   if (cleanup_) cleanup_();
 }
 
@@ -30,6 +38,21 @@ TransitionFinishPtr ViewTransition::OpenTransition(BaseView& nextView, BaseView*
                                                    Callback onFinish) {
   BlockViewInput("OpenTransition");
   auto finish = std::make_shared<TransitionFinish>(std::move(onFinish), [] { UnblockViewInput("OpenTransition"); });
+  // A transition that fails on its way (broken scene data) still shows the
+  // view and completes, so that no blocker or pending open stays behind.
+  try {
+    PlayOpen(nextView, type, finish);
+  } catch (const std::exception& e) {
+    if (finish->IsDone()) throw;  // the completion itself failed; its blocker is back
+    engine::log::Error("view " + nextView.ViewName + ": its open transition failed (" + e.what() +
+                       "); the view opens at once");
+    nextView.gameObject().SetActive(true);
+    finish->Run();
+  }
+  return finish;
+}
+
+void ViewTransition::PlayOpen(BaseView& nextView, ViewTransitionType type, const TransitionFinishPtr& finish) {
   auto complete = [finish] { finish->Run(); };
   switch (type) {
     case ViewTransitionType::Effect:
@@ -53,7 +76,6 @@ TransitionFinishPtr ViewTransition::OpenTransition(BaseView& nextView, BaseView*
       complete();
       break;
   }
-  return finish;
 }
 
 // The scene's effect layer covers the screen, the view is shown under it,

@@ -5,7 +5,7 @@
 // it runs at most once, whatever calls it (an effect delay, an animation
 // event, a timeout), and an open that overlaps another cannot take over the
 // other's completion. An open holds the input blocker "OpenTransition" until
-// its completion has run or has been abandoned.
+// its completion has run (or thrown) or has been abandoned.
 
 #include <functional>
 #include <memory>
@@ -47,7 +47,8 @@ class ViewTransition {
 
   // Activates nextView by `type` and runs onFinish when the transition has
   // ended. `currentView` is not used by any kind. Fade, Alpha and an
-  // unresolved Default only activate the view and complete at once.
+  // unresolved Default only activate the view and complete at once; so does
+  // a transition that fails on its way (logged as an error).
   static TransitionFinishPtr OpenTransition(BaseView& nextView, BaseView* currentView, ViewTransitionType type,
                                             Callback onFinish);
   // Takes no input blocker (its caller holds one). None, Alpha, Default and
@@ -55,6 +56,7 @@ class ViewTransition {
   static void CloseTransition(BaseView& targetView, ViewTransitionType type, Callback onFinish);
 
  private:
+  static void PlayOpen(BaseView& nextView, ViewTransitionType type, const TransitionFinishPtr& finish);
   static void OpenBehindEffectLayer(BaseView& nextView, const TransitionFinishPtr& finish);
 };
 

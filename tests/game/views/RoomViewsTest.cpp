@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,9 @@ TEST_F(RoomViewsTest, LinkedPanoramasKeepTheirButtonAtTheEndAndItDoesNothing) {
   }
 }
 
-TEST_F(RoomViewsTest, PanoramaNarrowerThanTheCanvasOrOnACanvasOfWidthZeroHasNoSteps) {
-  for (const auto& [image, canvas] : {std::pair{500.f, 1080.f}, std::pair{3780.f, 0.f}}) {
+TEST_F(RoomViewsTest, PanoramaNarrowerThanTheCanvasOnACanvasOfWidthZeroOrOfAnImpossibleWidthHasNoSteps) {
+  for (const auto& [image, canvas] : {std::pair{500.f, 1080.f}, std::pair{3780.f, 0.f}, std::pair{1e10f, 1080.f},
+                                      std::pair{-3780.f, 1080.f}, std::pair{std::nanf(""), 1080.f}}) {
     game::MainView& view = Panorama(image);
     view.SetUpSteps(canvas);
     EXPECT_EQ(view.divideNum, 0);
@@ -131,6 +133,7 @@ TEST_F(RoomViewsTest, PanoramaNarrowerThanTheCanvasOrOnACanvasOfWidthZeroHasNoSt
     EXPECT_FALSE(Shows(view, ControlButton::Right));
   }
   EXPECT_TRUE(Logged("gives no scroll steps"));
+  EXPECT_TRUE(Logged("picture width 10000000000.000000 is outside 0 to"));
 }
 
 // The prefetcher keeps exactly the neighbours of the current view warm.

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ViewFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "game/services/AddressableAssetLoader.h"
 #include "game/views/BaseView.h"
 #include "game/views/DefaultView.h"
+#include "game/views/EffectView.h"
 #include "game/views/SquareView.h"
 #include "game/views/ViewTransition.h"
 
@@ -69,8 +70,8 @@ TEST_F(ViewStackTest, SequencesOfOpenBackAndCloseKeepTheStackInvariants) {
   };
   for (const StackCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.steps));
+    // Views destroyed from outside: the controller gives their loads back itself.
     for (const auto& view : views->OpenViews) engine::Destroy(&view->gameObject());
-    for (const auto& view : views->OpenViews) game::AddressableAssetLoader::ReleaseOne(view->ViewName);
     views->OpenViews.clear();
     views->CurrentView = nullptr;
     Step();
@@ -300,6 +301,59 @@ TEST_F(ViewStackTest, SquareViewBackWithoutAPreviousViewLogsAndStays) {
   EXPECT_TRUE(Logged("has no previous view"));
   EXPECT_EQ(CurrentName(), "Close1");
   EXPECT_TRUE(InputEnabled());
+}
+
+TEST_F(ViewStackTest, AnOpenWhoseCompletionOrTransitionThrowsStillEndsAndGivesInputBack) {
+  OpenAndSettle("RoomA", Type::None);
+  // A listener that throws on the next open: the open still ends.
+  const engine::ListenerId throwing =
+      views->onDidOpen.Add([](const std::string&) { throw std::runtime_error("listener failed"); });
+  views->OpenView("RoomB", Type::Effect);
+  Settle();
+  EXPECT_EQ(CurrentName(), "RoomB");
+  views->onDidOpen.Remove(throwing);
+
+  // An effect layer without its transition effect: the open goes on without the fade.
+  views->EffectView = engine->world().CreateObject("BareLayer")->AddComponent<game::EffectView>();
+  views->OpenView("RoomC", Type::Effect);
+  Settle();
+  EXPECT_EQ(CurrentName(), "RoomC");
+  EXPECT_TRUE(views->CurrentView->gameObject().activeSelf());
+  EXPECT_TRUE(Logged("BareLayer"));
+  EXPECT_EQ(OpenNames(), std::vector<std::string>{"RoomC"});
+}
+
+TEST_F(ViewStackTest, ACloseUpClosedTwiceClosesOnce) {
+  OpenAndSettle("RoomA", Type::None);
+  OpenAndSettle("Close1", Type::Default);
+  auto* closeUp = static_cast<game::SquareView*>(views->CurrentView.get());
+  HookLog hooks(*views);
+  views->CloseSquareView(*closeUp);
+  views->CloseSquareView(*closeUp);
+  Settle();
+  EXPECT_EQ(CurrentName(), "RoomA");
+  EXPECT_EQ(LiveViews("Close1"), 0);
+  EXPECT_EQ(hooks.lines, (std::vector<std::string>{"willClose:CloseUpOne", "didClose:Close1"}));
+}
+
+TEST_F(ViewStackTest, ACurrentViewDestroyedFromOutsideLeavesTheViewsBelowToTheNextOpen) {
+  OpenAndSettle("RoomA", Type::None);
+  game::BaseView* room = views->CurrentView.get();
+  OpenAndSettle("Close1", Type::Default);
+  engine::Destroy(&views->CurrentView->gameObject());
+  Step(2);
+  EXPECT_EQ(HeldLoads("Close1"), 0) << "its load goes with it";
+  OpenAndSettle("Close2", Type::Default);
+  EXPECT_EQ(static_cast<game::SquareView&>(*views->CurrentView).PreviousView.get(), room) << "stacked on the view below";
+  EXPECT_FALSE(room->IsEnabledEventInterfaces());
+
+  engine::Destroy(&views->CurrentView->gameObject());
+  Step();
+  OpenAndSettle("RoomB", Type::None);
+  EXPECT_EQ(OpenNames(), std::vector<std::string>{"RoomB"});
+  EXPECT_EQ(container->children().size(), 1u) << "the views below went with the replaced ones";
+  EXPECT_EQ(HeldLoads("RoomA"), 0);
+  EXPECT_EQ(HeldLoads("Close2"), 0);
 }
 
 }  // namespace
