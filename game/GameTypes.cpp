@@ -19,6 +19,7 @@
 #include "game/services/NetworkChecker.h"
 #include "game/services/RotateAnimation.h"
 #include "game/services/SoundManager.h"
+#include "game/text/TextController.h"
 #include "game/ui/AlertManager.h"
 #include "game/ui/ItemController.h"
 #include "game/ui/ItemFrame.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes() {
     RegisterRowLayoutTypes();
     RegisterEffectViewTypes();
     RegisterScreenManagerTypes();
+    RegisterTextControllerTypes();
     RegisterEventDetectorTypes();
     RegisterItemEventDetectorTypes();
     RegisterEventInterfaceTypes();
