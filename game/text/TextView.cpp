@@ -201,17 +201,19 @@ void TextView::AddCharacter(const std::string& assetName, const std::string& pos
 
 void TextView::ShowPortrait(engine::GameObject& container, const std::string& assetName, Callback onFinish) {
   container.SetActive(true);
-  ActiveUtility* utility = ActiveUtility::Instance();
-  if (!utility || !container.GetComponent<engine::CanvasGroup>()) {
-    engine::log::Error("TextView " + gameObject().Path() + ": " + container.Path() +
-                       (utility ? " has no CanvasGroup to fade" : ": no ActiveUtility to fade it") +
-                       "; the portrait is shown at once");
-    AssetNames.push_back(assetName);
-    if (onFinish) onFinish();
-    return;
-  }
-  utility->CanvasGroupFadeIn(&container, CharacterFadeDuration, WhileAlive(std::move(onFinish)));
+  ActiveUtility* utility = Fader(container);
+  if (utility) utility->CanvasGroupFadeIn(&container, CharacterFadeDuration, WhileAlive(onFinish));
   AssetNames.push_back(assetName);
+  if (!utility && onFinish) onFinish();
+}
+
+ActiveUtility* TextView::Fader(const engine::GameObject& container) const {
+  ActiveUtility* utility = ActiveUtility::Instance();
+  if (utility && container.GetComponent<engine::CanvasGroup>()) return utility;
+  engine::log::Error("TextView " + gameObject().Path() + ": " + container.Path() +
+                     (utility ? " has no CanvasGroup to fade" : ": no ActiveUtility to fade it") +
+                     "; the portrait appears or goes at once");
+  return nullptr;
 }
 
 void TextView::RemoveCharacter(const std::string& posText, Callback onFinish) {
@@ -227,15 +229,10 @@ void TextView::RemoveCharacter(const std::string& posText, Callback onFinish) {
     }
     if (onFinish) onFinish();
   };
-  ActiveUtility* utility = ActiveUtility::Instance();
-  if (!utility || !container->GetComponent<engine::CanvasGroup>()) {
-    engine::log::Error("TextView " + gameObject().Path() + ": " + container->Path() +
-                       (utility ? " has no CanvasGroup to fade" : ": no ActiveUtility to fade it") +
-                       "; the portraits are removed at once");
+  if (ActiveUtility* utility = Fader(*container))
+    utility->CanvasGroupFadeOut(container, CharacterFadeDuration, WhileAlive(std::move(removed)));
+  else
     removed();
-    return;
-  }
-  utility->CanvasGroupFadeOut(container, CharacterFadeDuration, WhileAlive(std::move(removed)));
 }
 
 void TextView::ResetTextView() {

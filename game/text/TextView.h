@@ -33,6 +33,8 @@ class Text;
 
 namespace game {
 
+class ActiveUtility;
+
 class TextView : public engine::Component, public engine::IPointerDownHandler {
  public:
   using Callback = std::function<void()>;
@@ -100,6 +102,9 @@ class TextView : public engine::Component, public engine::IPointerDownHandler {
   // The container at `posText`'s position, or nullptr after logging that there is none.
   engine::GameObject* Container(const std::string& posText) const;
   void ShowPortrait(engine::GameObject& container, const std::string& assetName, Callback onFinish);
+  // What fades `container`; nullptr after logging when there is no utility
+  // or the container has no CanvasGroup (it then shows or goes at once).
+  ActiveUtility* Fader(const engine::GameObject& container) const;
   void ReleaseAssets();
   // `callback` wrapped to run only while this window lives.
   Callback WhileAlive(Callback callback) const;

@@ -65,6 +65,16 @@ TEST_F(TextControllerTest, SkipButtonOnlyForAGroupShownBeforeInThisScene) {
   EXPECT_FALSE(SkipShown());
 }
 
+TEST_F(TextControllerTest, SkipButtonReadsTheRestOfTheScriptWithoutTaps) {
+  bool finished = false;
+  Controller().ShowText(std::vector<std::string>{"一つ目", "二つ目\\n三つ目"}, [&] { finished = true; });
+  Until([&] { return Waiting(); });
+  driver.TapObject("Canvas/Window/Skip");
+  Until([&] { return finished || Waiting(); });
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(GatingEntries(), 0u);
+}
+
 TEST_F(TextControllerTest, SetNameStepsTakeNoTime) {
   bool finished = false;
   Controller().ShowTextByGroupId("names", [&] { finished = true; });
