@@ -28,7 +28,7 @@ void EventTextObject::ShowFallbackText() {
   if (groupId.empty() && EventText.TextList.empty()) return;
   TextController* text = TextController::Instance();
   if (!text) {
-    engine::log::Error("EventTextObject on " + gameObject().Path() + ": no TextController in the scene; the text " +
+    engine::log::Warning("EventTextObject on " + gameObject().Path() + ": no TextController in the scene; the text " +
                        (groupId.empty() ? "of its TextList" : "group " + groupId) + " is not shown");
     return;
   }

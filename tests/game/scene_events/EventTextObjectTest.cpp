@@ -1,6 +1,6 @@
 // EventTextObject: its tap goes to the rules, and only a tap that no rule
 // took says the area's fallback text, behind its condition. The test scene
-// has no text controller, so what would be shown is read from the error
+// has no text controller, so what would be shown is read from the warning
 // that names it.
 
 #include <gtest/gtest.h>
@@ -36,9 +36,9 @@ class EventTextObjectTest : public TouchTest {
     Watch({"Clock"});
   }
 
-  size_t ErrorsNaming(std::string_view part) const {
+  size_t WarningsNaming(std::string_view part) const {
     size_t count = 0;
-    for (const auto& m : log_.Messages(engine::log::Level::Error)) count += m.find(part) != std::string::npos;
+    for (const auto& m : log_.Messages(engine::log::Level::Warning)) count += m.find(part) != std::string::npos;
     return count;
   }
 };
@@ -48,19 +48,19 @@ TEST_F(EventTextObjectTest, FallbackTextOnlyOnceTheAreasRuleIsDone) {
   BuildClock({{"GroupIds", "tg1"}});
   driver.Tap(kCentre);
   EXPECT_EQ(journal, (Journal{"run r1", "up Clock"}));  // the area's own touch callback is not raised
-  EXPECT_EQ(ErrorsNaming("group tg1"), 0u);
+  EXPECT_EQ(WarningsNaming("group tg1"), 0u);
 
   game::EventController::Done("e1");
   driver.Tap(kCentre);
   EXPECT_EQ(journal.size(), 3u);
-  EXPECT_EQ(ErrorsNaming("EventTextObject on Canvas/Areas/Clock: no TextController in the scene; the text group tg1"), 1u);
+  EXPECT_EQ(WarningsNaming("EventTextObject on Canvas/Areas/Clock: no TextController in the scene; the text group tg1"), 1u);
 }
 
 // What a tap without a rule says, by the area's EventText.
 struct SayCase {
   const char* name;
   json eventText;
-  const char* said;  // part of the error naming the text; "" for nothing said
+  const char* said;  // part of the warning naming the text; "" for nothing said
 };
 
 class EventTextObjectSays : public EventTextObjectTest, public ::testing::WithParamInterface<SayCase> {};
@@ -69,9 +69,9 @@ TEST_P(EventTextObjectSays, ConditionGroupAndTextListDecideWhatIsSaid) {
   BuildClock(GetParam().eventText);
   driver.Tap(kCentre);
   const std::string said = GetParam().said;
-  EXPECT_EQ(ErrorsNaming("no TextController"), said.empty() ? 0u : 1u);
+  EXPECT_EQ(WarningsNaming("no TextController"), said.empty() ? 0u : 1u);
   if (!said.empty()) {
-    EXPECT_EQ(ErrorsNaming(said), 1u);
+    EXPECT_EQ(WarningsNaming(said), 1u);
   }
 }
 
