@@ -9,15 +9,9 @@
 namespace game {
 
 void EventTextObject::OnTouch() {
-  EventController* controller = EventController::Instance();
-  if (!controller) {
-    engine::log::Error("EventTextObject on " + gameObject().Path() +
-                       ": no EventController in the scene; the tap is not reported");
-    return;
-  }
   // The rule a tap starts may end this area's room; the answer then finds no area.
   engine::Ref<EventTextObject> self(this);
-  controller->TapEventObject(gameObject().name, [self](bool hasEvent) {
+  ReportTap([self](bool hasEvent) {
     if (!hasEvent && self) self->ShowFallbackText();
   });
 }
@@ -29,7 +23,7 @@ void EventTextObject::ShowFallbackText() {
   TextController* text = TextController::Instance();
   if (!text) {
     engine::log::Warning("EventTextObject on " + gameObject().Path() + ": no TextController in the scene; the text " +
-                       (groupId.empty() ? "of its TextList" : "group " + groupId) + " is not shown");
+                         (groupId.empty() ? "of its TextList" : "group " + groupId) + " is not shown");
     return;
   }
   if (!groupId.empty())
