@@ -52,8 +52,16 @@ TEST_F(EventTextObjectTest, FallbackTextOnlyOnceTheAreasRuleIsDone) {
 
   game::EventController::Done("e1");
   driver.Tap(kCentre);
-  EXPECT_EQ(journal.size(), 3u);
+  EXPECT_EQ(journal, (Journal{"run r1", "up Clock", "up Clock"}));
   EXPECT_EQ(WarningsNaming("EventTextObject on Canvas/Areas/Clock: no TextController in the scene; the text group tg1"), 1u);
+}
+
+// The area keeps its place in a stepped list from tap to tap.
+TEST_F(EventTextObjectTest, SteppedGroupsGoOnFromTapToTap) {
+  BuildClock({{"GroupIds", "tg1 tg2"}, {"StepUp", true}});
+  for (int i = 0; i < 3; ++i) driver.Tap(kCentre);
+  EXPECT_EQ(WarningsNaming("group tg1 "), 1u);
+  EXPECT_EQ(WarningsNaming("group tg2 "), 2u);
 }
 
 // What a tap without a rule says, by the area's EventText.
