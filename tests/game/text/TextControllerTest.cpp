@@ -13,8 +13,18 @@ namespace {
 
 class TextControllerTest : public TextScene {
  protected:
+  // Starts the group's script; `finished` tells when it has called back.
+  void Run(const std::string& group) {
+    finished = false;
+    Controller().ShowTextByGroupId(group, [this] { finished = true; });
+  }
+  // Runs the group up to its first wait for a tap.
+  void RunToFirstText(const std::string& group) {
+    Run(group);
+    Until([&] { return Waiting(); });
+  }
   // Taps through texts until the script has called back.
-  void ReadToTheEnd(const bool& finished) {
+  void ReadToTheEnd() {
     Until([&] {
       if (Waiting()) Tap();
       return finished;
@@ -22,10 +32,11 @@ class TextControllerTest : public TextScene {
   }
   bool SkipShown() { return Active("Canvas/Window/Skip"); }
   bool NameShown() { return Active("Canvas/Window/NameTab"); }
+
+  bool finished = false;
 };
 
 TEST_F(TextControllerTest, ShowTextOpensTheWindowGatesAndClosesAfterTheTap) {
-  bool finished = false;
   size_t gatingAtFinish = 0;
   bool openAtFinish = false;
   Controller().ShowText("こんにちは", [&] {
@@ -54,10 +65,9 @@ TEST_F(TextControllerTest, ShowTextOpensTheWindowGatesAndClosesAfterTheTap) {
 
 TEST_F(TextControllerTest, SkipButtonOnlyForAGroupShownBeforeInThisScene) {
   for (bool expected : {false, true, true}) {
-    bool finished = false;
-    Controller().ShowTextByGroupId("names", [&] { finished = true; });
+    Run("names");
     EXPECT_EQ(SkipShown(), expected);
-    ReadToTheEnd(finished);
+    ReadToTheEnd();
   }
   EXPECT_EQ(Controller().TextGroupIdLogs, std::vector<std::string>{"names"});
   driver.LoadScene("Text");
@@ -66,7 +76,6 @@ TEST_F(TextControllerTest, SkipButtonOnlyForAGroupShownBeforeInThisScene) {
 }
 
 TEST_F(TextControllerTest, SkipButtonReadsTheRestOfTheScriptWithoutTaps) {
-  bool finished = false;
   Controller().ShowText(std::vector<std::string>{"一つ目", "二つ目\\n三つ目"}, [&] { finished = true; });
   Until([&] { return Waiting(); });
   driver.TapObject("Canvas/Window/Skip");
@@ -76,65 +85,53 @@ TEST_F(TextControllerTest, SkipButtonReadsTheRestOfTheScriptWithoutTaps) {
 }
 
 TEST_F(TextControllerTest, SetNameStepsTakeNoTime) {
-  bool finished = false;
-  Controller().ShowTextByGroupId("names", [&] { finished = true; });
-  Until([&] { return Waiting(); });
+  RunToFirstText("names");
   EXPECT_EQ(Shown(), "こんにちは");
   EXPECT_FALSE(NameShown());  // the empty name hid the tab again
-  ReadToTheEnd(finished);
+  ReadToTheEnd();
 
-  finished = false;
-  Controller().ShowTextByGroupId("endsWithName", [&] { finished = true; });
-  Until([&] { return Waiting(); });
+  RunToFirstText("endsWithName");
   Tap();
   EXPECT_TRUE(finished);  // the trailing SetName ends the script in the same pass
 }
 
 TEST_F(TextControllerTest, EmptyScriptEndsAfterTheOpeningDelay) {
-  bool finished = false;
-  Controller().ShowTextByGroupId("no such group", [&] { finished = true; });
+  Run("no such group");
   EXPECT_EQ(Until([&] { return finished; }), 33);
   EXPECT_FALSE(Open());
   EXPECT_EQ(GatingEntries(), 0u);
 }
 
 TEST_F(TextControllerTest, BadStepsAreLoggedAndSkipped) {
-  bool finished = false;
-  Controller().ShowTextByGroupId("unknown", [&] { finished = true; });
-  Until([&] { return Waiting(); });
+  RunToFirstText("unknown");
   EXPECT_EQ(Shown(), "最後");
   EXPECT_TRUE(Logged("ERROR:TextData:Actionが不正な値です ==>Shout"));
   EXPECT_TRUE(Logged("step \"u2\" of group \"unknown\" (Flash \"\"): Flash has no effect"));
   EXPECT_TRUE(Logged("step \"u3\" of group \"unknown\" (AddCharacter \"Face\"): needs an asset name and a position"));
   EXPECT_TRUE(Logged("step \"u4\" of group \"unknown\" (Wait \"0.5s\"): the parameter is not a number"));
   EXPECT_TRUE(Logged("step \"u5\" of group \"unknown\" (Fadeout \"abc\"): the parameter is not a number"));
-  ReadToTheEnd(finished);
+  ReadToTheEnd();
   EXPECT_EQ(GatingEntries(), 0u);
 }
 
 TEST_F(TextControllerTest, MissingPortraitReadsOn) {
-  bool finished = false;
-  Controller().ShowTextByGroupId("missing", [&] { finished = true; });
-  Until([&] { return Waiting(); });
+  RunToFirstText("missing");
   EXPECT_EQ(Shown(), "続き");
   EXPECT_TRUE(Logged("読み込みに失敗しました:Broken"));
-  ReadToTheEnd(finished);
+  ReadToTheEnd();
 }
 
 TEST_F(TextControllerTest, PortraitScriptShowsAndRemovesThePortrait) {
-  bool finished = false;
-  Controller().ShowTextByGroupId("portrait", [&] { finished = true; });
-  Until([&] { return Waiting(); });
+  RunToFirstText("portrait");
   EXPECT_TRUE(Active("Canvas/Window/Left"));
   EXPECT_EQ(driver.Get("Canvas/Window/Left").children().size(), 1u);
-  ReadToTheEnd(finished);
+  ReadToTheEnd();
   EXPECT_FALSE(Active("Canvas/Window/Left"));
   EXPECT_EQ(driver.engine().GetSystem<engine::AddressableAssets>()->HolderCount("Face"), 0u);
 }
 
 TEST_F(TextControllerTest, BlackoutTakesItsSecondsPlusTwoHalfSecondFades) {
-  bool finished = false;
-  Controller().ShowTextByGroupId("blackout", [&] { finished = true; });
+  Run("blackout");
   Until([&] { return Active("Screen/Fade"); });
   const int frames = Until([&] { return finished; });
   // 0.5 s out, 2 s covered, 0.5 s in; each completion lands a frame after its time.
@@ -144,8 +141,7 @@ TEST_F(TextControllerTest, BlackoutTakesItsSecondsPlusTwoHalfSecondFades) {
 }
 
 TEST_F(TextControllerTest, WaitStepWaitsItsSeconds) {
-  bool finished = false;
-  Controller().ShowTextByGroupId("wait", [&] { finished = true; });
+  Run("wait");
   driver.Seconds(0.55f);
   const int frames = Until([&] { return finished; });
   EXPECT_GE(frames, 90);
@@ -188,7 +184,6 @@ TEST_F(TextControllerTest, GatingEntriesAreRemovedExactlyOnceOnEveryPath) {
   // An entry of someone else's, which the scripts must leave alone.
   const std::int32_t foreign = Gating().AddInactiveInterfaceViews(game::InterfaceViews::Menu);
 
-  bool finished = false;
   Controller().ShowText("a", [&] { finished = true; });
   engine::Destroy(&driver.Get("Canvas/Window"));
   Until([&] { return finished; });
