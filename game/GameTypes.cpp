@@ -8,6 +8,8 @@
 #include "game/scene_events/EventObject.h"
 #include "game/scene_events/EventObjectFilter.h"
 #include "game/scene_events/EventObjectViewTransition.h"
+#include "game/scene_events/EventTextCondition.h"
+#include "game/scene_events/EventTextObject.h"
 #include "game/scene_events/ItemEventDetector.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
@@ -72,6 +74,8 @@ void RegisterGameTypes() {
     RegisterEventObjectTypes();
     RegisterEventObjectViewTransitionTypes();
     RegisterEventObjectFilterTypes();
+    RegisterEventTextConditionTypes();
+    RegisterEventTextObjectTypes();
     RegisterEventBaseTypes();
     RegisterItemControllerTypes();
     RegisterItemFrameTypes();

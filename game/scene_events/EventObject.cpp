@@ -9,12 +9,16 @@ namespace game {
 
 void EventObject::OnTouch() {
   EventInterface::OnTouch();
+  ReportTap();
+}
+
+void EventObject::ReportTap(const std::function<void(bool)>& hasEvent) {
   EventController* controller = EventController::Instance();
   if (!controller) {
     engine::log::Error("EventObject on " + gameObject().Path() + ": no EventController in the scene; the tap is not reported");
     return;
   }
-  controller->TapEventObject(gameObject().name);
+  controller->TapEventObject(gameObject().name, hasEvent);
 }
 
 void RegisterEventObjectTypes() {
