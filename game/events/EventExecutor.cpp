@@ -179,7 +179,12 @@ void EventExecutor::Done(const std::shared_ptr<EventData>& eventData, Callback o
     Required<ItemController>("ItemController").GetItem(item, true);
     Call(onFinish);
   } else if (kind == result::ShowText) {
-    Required<TextController>("TextController").ShowTextByGroupId(rule.Param1, std::move(onFinish));
+    // Like the other texts of a scene without a text controller: a warning.
+    if (TextController* text = TextController::Instance())
+      text->ShowTextByGroupId(rule.Param1, std::move(onFinish));
+    else
+      engine::log::Warning(Who(rule) + ": no TextController in the scene; the text group " + rule.Param1 +
+                           " is not shown and the event stays not done");
   } else if (kind == result::BackView) {
     Required<ViewController>("ViewController").BackView();
     Call(onFinish);

@@ -26,7 +26,8 @@
 //
 // Failures (a GetItem item missing from the item master, Wait seconds that
 // are not a number, a missing controller, anything the result or the
-// completion throws) are logged with the event and rule id; the effect still
+// completion throws) are logged with the event and rule id (a scene without
+// a TextController as a warning); the effect still
 // ends, so the "ExecEvent" blocker and the Wait's gating entry are removed and
 // a covered screen is uncovered, and the event is not marked done.
 

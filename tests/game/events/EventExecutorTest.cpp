@@ -232,7 +232,7 @@ TEST_F(Executor, MissingControllersAreLoggedWithTheEventAndReleaseEverything) {
                   {.id = "r2", .eventId = "e2", .result = "GetItem", .effect = "Blackout", .param1 = "key01"}});
   Run("e1", 0.3);
   Run("e2", 1.5);
-  EXPECT_TRUE(Logged("event e1 (rule r1): the result failed: no TextController in the scene"));
+  EXPECT_TRUE(Logged("event e1 (rule r1): no TextController in the scene; the text group tg0001 is not shown"));
   EXPECT_TRUE(Logged("event e2 (rule r2): no ScreenManager with a Pattern1 effect layer"));
   EXPECT_TRUE(Logged("event e2 (rule r2): the step under the cover failed: no ItemController in the scene"));
   EXPECT_TRUE(InputEnabled());
