@@ -8,7 +8,7 @@
 #include "game/data/TextSplit.h"
 #include "game/events/EventCheckerIndex.h"
 #include "game/events/EventController.h"
-#include "game/events/EventLinks.h"
+#include "game/ui/ItemController.h"
 
 namespace game {
 namespace {
@@ -42,8 +42,8 @@ bool NamesInclude(std::string_view names, std::string_view name) {
 }
 
 bool HoldsAll(std::string_view itemIds) {
-  const auto& holds = EventLinks::Current().IsPossessionItems;
-  return holds && holds(SplitToStrings(itemIds, ' '));
+  const ItemController* inventory = ItemController::Instance();
+  return inventory && inventory->IsPossessionItems(SplitToStrings(itemIds, ' '));
 }
 
 // The item ids of a one- or two-way rule's Param2, read one by one so that a

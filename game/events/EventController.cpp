@@ -7,7 +7,9 @@
 #include "game/data/EventCsv.h"
 #include "game/data/ItemDataCsv.h"
 #include "game/events/EventChecker.h"
-#include "game/events/EventLinks.h"
+#include "game/events/EventExecutor.h"
+#include "game/text/TextController.h"
+#include "game/ui/ItemController.h"
 
 namespace game {
 namespace {
@@ -37,8 +39,8 @@ void EventController::Done(std::string eventId) {
 }
 
 void EventController::TapEventObject(const std::string& objectName, const std::function<void(bool)>& hasEvent) {
-  const auto& selected = EventLinks::Current().SelectedItemId;
-  auto ed = EventChecker::CheckTapEvent(objectName, selected ? selected() : std::string());
+  const ItemController* inventory = ItemController::Instance();
+  auto ed = EventChecker::CheckTapEvent(objectName, inventory ? inventory->SelectedItemId() : std::string());
   if (ed) ExecEventData(ed);
   if (hasEvent) hasEvent(ed != nullptr);
 }
@@ -49,12 +51,17 @@ void EventController::TapItem(const std::string& targetItemId, const std::string
     return;
   }
   auto item = ItemDataCsv::GetCsv().GetItemDataById(targetItemId);
-  const EventLinks& links = EventLinks::Current();
-  if (!item->TextGroupId.empty()) {
-    if (links.ShowTextByGroupId) links.ShowTextByGroupId(item->TextGroupId);
-  } else if (!item->Text.empty()) {
-    if (links.ShowText) links.ShowText(item->Text);
+  if (item->TextGroupId.empty() && item->Text.empty()) return;
+  TextController* text = TextController::Instance();
+  if (!text) {
+    engine::log::Warning("EventController: no TextController in the scene to describe the item \"" + targetItemId +
+                         "\"; its text is not shown");
+    return;
   }
+  if (!item->TextGroupId.empty())
+    text->ShowTextByGroupId(item->TextGroupId);
+  else
+    text->ShowText(item->Text);
 }
 
 void EventController::SolveRiddle(const std::string& riddleName) {
@@ -75,8 +82,7 @@ void EventController::ExecOriginalEvent(const std::string& eventId) { onExecOrig
 
 void EventController::ExecEventData(const std::shared_ptr<EventData>& ed) {
   if (!ed || IsDone(ed->EventId)) return;
-  const auto& execute = EventLinks::Current().ExecEvent;
-  if (execute) execute(ed, [eventId = ed->EventId] { Done(eventId); });
+  EventExecutor::ExecEvent(ed, [eventId = ed->EventId] { Done(eventId); });
 }
 
 void RegisterEventControllerTypes() {

@@ -2,7 +2,7 @@
 // The per-scene entry point of the event engine. Scene components report
 // player actions here (a tapped object, a tapped item, a solved riddle); the
 // controller asks EventChecker for the first rule that fits, hands it to the
-// event execution (EventLinks::ExecEvent) and marks the rule's event done
+// event execution (EventExecutor) and marks the rule's event done
 // when the execution reports completion. Marking done saves the Event table,
 // tells the onDoneWithId listeners and starts a "DetectEvent" rule that has
 // become due, so detect rules chain.
@@ -60,8 +60,9 @@ class EventController : public engine::Component {
   // current selection. `hasEvent`, when given, learns whether a rule was
   // found (after it has been started).
   void TapEventObject(const std::string& objectName, const std::function<void(bool)>& hasEvent = {});
-  // A tap on an item in the item close-up. Without a rule, the item's text
-  // group, else its text line, is shown. Throws DataError when there is no
+  // A tap on an item in the item close-up. Without a rule, the scene's
+  // TextController shows the item's text group, else its text line (a scene
+  // without one logs a warning). Throws DataError when there is no
   // rule and the item is not in the item master.
   void TapItem(const std::string& targetItemId, const std::string& selectedItemId);
   // A riddle answered correctly; logs when no rule answers it.

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
 #include "game/data/TextSplit.h"
-#include "game/events/EventLinks.h"
 #include "game/services/ActiveUtility.h"
 #include "game/services/SceneSingleton.h"
 #include "game/text/TextView.h"
@@ -53,13 +52,7 @@ ScreenManager* Screen(const TextData& step) {
 
 TextController* TextController::Instance() { return SceneSingleton<TextController>::Get(); }
 
-void TextController::Awake() {
-  if (!SceneSingleton<TextController>::Claim(*this)) return;
-  if (!TextView) engine::log::Error("TextController " + gameObject().Path() + ": no TextView in scene data; scripts end at once");
-  EventLinks& links = EventLinks::Current();
-  links.ShowText.Set(*this, [this](const std::string& text) { ShowText(text); });
-  links.ShowTextByGroupId.Set(*this, [this](const std::string& groupId) { ShowTextByGroupId(groupId); });
-}
+void TextController::Awake() { SceneSingleton<TextController>::Claim(*this); }
 
 void TextController::Update() {
   if (running_ && !TextView) {
@@ -254,7 +247,9 @@ void TextController::Finish() {
 }
 
 void TextController::RemoveGating() {
-  if (GameController* controller = gating_.get()) {
+  // A controller going with the scene takes its entries along.
+  GameController* controller = gating_.get();
+  if (controller && !controller->gameObject().IsDestroying()) {
     if (inactiveKey_) controller->RemoveInactiveInterfaceViews(*inactiveKey_);
     if (disableKey_) controller->RemoveDisableInterfaceViews(*disableKey_);
   }

@@ -64,7 +64,6 @@ class TextController : public engine::Component {
   static constexpr float kBlackoutFade = 0.5f;
 
  protected:
-  // Claims Instance and installs the text entries of the event links.
   void Awake() override;
   // Ends a script whose window was destroyed under it.
   void Update() override;

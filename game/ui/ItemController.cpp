@@ -8,7 +8,6 @@
 #include "engine/scene/Registration.h"
 #include "game/data/ItemDataCsv.h"
 #include "game/events/EventController.h"
-#include "game/events/EventLinks.h"
 #include "game/services/SceneSingleton.h"
 #include "game/ui/ItemView.h"
 #include "game/ui/ItemsView.h"
@@ -32,7 +31,6 @@ ItemController* ItemController::Instance() { return SceneSingleton<ItemControlle
 void ItemController::Awake() {
   if (!SceneSingleton<ItemController>::Claim(*this)) return;
   ConnectViews();
-  InstallEventLinks();
   LogUnknownItems(ItemCsv::GetCsv().All());
 }
 
@@ -59,12 +57,6 @@ void ItemController::ConnectViews() {
       events->TapItem(targetItemId, self ? self->SelectedItemId() : std::string());
     };
   }
-}
-
-void ItemController::InstallEventLinks() {
-  EventLinks& links = EventLinks::Current();
-  links.SelectedItemId.Set(*this, [this] { return SelectedItemId(); });
-  links.IsPossessionItems.Set(*this, [this](const std::vector<std::string>& itemIds) { return IsPossessionItems(itemIds); });
 }
 
 void ItemController::GetItem(const std::shared_ptr<Item>& item, bool openItem) {

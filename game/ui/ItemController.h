@@ -1,9 +1,7 @@
 #pragma once
 // The scene's inventory: gains and uses up items (saving the item table at
-// once), answers what is owned and selected, and wires the bar and the
-// close-up to each other and to the event rules (EventLinks'
-// SelectedItemId and IsPossessionItems, installed with this controller as
-// their owner).
+// once), answers what is owned and selected (the event rules ask Instance()),
+// and wires the bar and the close-up to each other and to the event rules.
 //
 // Owned items are the records of the saved item table, shown by the bar in
 // table order; an item that is gained twice is held twice. A saved item that
@@ -54,7 +52,6 @@ class ItemController : public engine::Component {
   // change stays in memory and goes out with the next save.
   void SaveItems(const std::string& change) const;
   void ConnectViews();
-  void InstallEventLinks();
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

@@ -33,8 +33,8 @@ class WalkingChecker {
       if (!Considered(row) || !Names(row.EventNames, object)) return false;
       if (row.Trigger == "Tap") return true;
       if (row.Trigger == "UseItem") return row.Param2 == selected;
-      const auto& holds = game::EventLinks::Current().IsPossessionItems;
-      return holds && holds(game::SplitToStrings(row.Param2, ' '));
+      const game::ItemController* inventory = game::ItemController::Instance();
+      return inventory && inventory->IsPossessionItems(game::SplitToStrings(row.Param2, ' '));
     });
   }
 

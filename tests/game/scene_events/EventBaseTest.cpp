@@ -48,8 +48,6 @@ class EventBaseTest : public TouchTest {
     Calls().clear();
     WriteEvents({{"e1", false}});
     WriteRules({});
-    game::EventLinks::Current().ExecEvent.Set(
-        linkOwner_, [](const std::shared_ptr<game::EventData>& rule, std::function<void()>) { Calls().push_back("run " + rule->Id()); });
   }
 
   // An event controller and a recording component listing `areas` (paths under Canvas/Areas).
@@ -85,12 +83,15 @@ TEST_F(EventBaseTest, TouchesReachTheComponentOnlyOnceItsConditionHolds) {
 
 TEST_F(EventBaseTest, EventObjectReportsItsTapByNameWhateverTheListenersCondition) {
   WriteRules({{"r1", "e1", "Tap", "Desk"}});
+  std::vector<json> roots = Components({"Desk"}, "e1");
+  roots.push_back({{"name", "ActiveUtility"}, {"components", json::array({{{"type", "ActiveUtility"}}})}});
   Build({Area("Desk", 0, false, "EventObject"), Area("Window", 0, false, "EventObject", {0, 600})}, "EventDetector",
-        Components({"Desk"}, "e1"));
+        roots);
   Calls().clear();
   driver.Tap(kCentre + engine::Vec2{0, 600});
   driver.Tap(kCentre);
-  EXPECT_EQ(Calls(), (Journal{"run r1"}));
+  driver.Frames(12);  // the rule finishes 0.1 s after it starts
+  EXPECT_EQ(Calls(), (Journal{"OnEventDone e1"}));
 }
 
 TEST_F(EventBaseTest, DestroyedComponentLeavesNoHandlersBehind) {

@@ -21,19 +21,18 @@ class EventTextObjectTest : public TouchTest {
   EventTextObjectTest() {
     WriteEvents({{"e1", false}, {"e2", false}});
     WriteRules({});
-    game::EventLinks::Current().ExecEvent.Set(
-        linkOwner_, [this](const std::shared_ptr<game::EventData>& rule, std::function<void()>) {
-          journal.push_back("run " + rule->Id());
-        });
   }
 
-  // The area "Clock" saying `eventText`, under an event controller.
+  // The area "Clock" saying `eventText`, under an event controller whose
+  // events done are noted in the journal; the timing utility runs the rules.
   void BuildClock(const json& eventText) {
     json clock = Area("Clock", 0, false, "EventTextObject");
     clock["components"][0]["EventText"] = eventText;
     Build({clock}, "EventDetector",
-          {{{"name", "EventController"}, {"components", json::array({{{"type", "EventController"}}})}}});
+          {{{"name", "EventController"}, {"components", json::array({{{"type", "EventController"}}})}},
+           {{"name", "ActiveUtility"}, {"components", json::array({{{"type", "ActiveUtility"}}})}}});
     Watch({"Clock"});
+    game::EventController::Instance()->onDoneWithId.Add([this](const std::string& id) { journal.push_back("done " + id); });
   }
 
   size_t WarningsNaming(std::string_view part) const {
@@ -47,12 +46,12 @@ TEST_F(EventTextObjectTest, FallbackTextOnlyOnceTheAreasRuleIsDone) {
   WriteRules({{"r1", "e1", "Tap", "Clock"}});
   BuildClock({{"GroupIds", "tg1"}});
   driver.Tap(kCentre);
-  EXPECT_EQ(journal, (Journal{"run r1", "up Clock"}));  // the area's own touch callback is not raised
+  driver.Frames(12);  // the rule finishes 0.1 s after the tap
+  EXPECT_EQ(journal, (Journal{"up Clock", "done e1"}));  // the area's own touch callback is not raised
   EXPECT_EQ(WarningsNaming("group tg1"), 0u);
 
-  game::EventController::Done("e1");
   driver.Tap(kCentre);
-  EXPECT_EQ(journal, (Journal{"run r1", "up Clock", "up Clock"}));
+  EXPECT_EQ(journal, (Journal{"up Clock", "done e1", "up Clock"}));
   EXPECT_EQ(WarningsNaming("EventTextObject on Canvas/Areas/Clock: no TextController in the scene; the text group tg1"), 1u);
 }
 

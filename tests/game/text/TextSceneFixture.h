@@ -18,7 +18,6 @@
 #include "engine/testing/Driver.h"
 #include "engine/ui/Text.h"
 #include "game/data/CsvCache.h"
-#include "game/events/EventLinks.h"
 #include "game/services/AddressableAssetLoader.h"
 #include "game/text/TextController.h"
 #include "game/text/TextView.h"
@@ -34,13 +33,11 @@ class TextScene : public ::testing::Test {
       : driver{TEST_FIXTURE_DIR "/text", {.windowSize = windowSize, .render = false}} {
     engine::log::SetConsoleEnabled(false);
     game::CsvCache::ResetForTesting();
-    game::EventLinks::Current() = {};
     game::AddressableAssetLoader::Instance().Handles.clear();
     driver.LoadScene("Text");
   }
   ~TextScene() override {
     game::CsvCache::ResetForTesting();
-    game::EventLinks::Current() = {};
     engine::ResourceStore::SetRoot(TEST_CONTENT_DIR "/Resources");
   }
 

@@ -17,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "game/data/CsvCache.h"
 #include "game/data/ItemDataCsv.h"
-#include "game/events/EventLinks.h"
 #include "game/services/AddressableAssetLoader.h"
 #include "game/ui/ItemController.h"
 #include "game/ui/ItemFrame.h"
@@ -32,13 +31,11 @@ class ItemScene : public ::testing::Test {
   ItemScene() {
     engine::log::SetConsoleEnabled(false);
     game::CsvCache::ResetForTesting();
-    game::EventLinks::Current() = {};
     // The loader lives for the process; handles of an earlier test's engine mean nothing here.
     game::AddressableAssetLoader::Instance().Handles.clear();
   }
   ~ItemScene() override {
     game::CsvCache::ResetForTesting();
-    game::EventLinks::Current() = {};
     engine::ResourceStore::SetRoot(TEST_CONTENT_DIR "/Resources");
   }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "game/events/EventController.h"
 #include "game/scene_events/EventDetector.h"
+#include "game/services/ActiveUtility.h"
 #include "game/ui/ItemSceneFixture.h"
 #include "game/views/BaseView.h"
 #include "game/views/GameController.h"
@@ -109,25 +111,22 @@ TEST_F(ItemViewTest, AFailedLoadLeavesThePanelOpenAndEmptyAndCloseStillWorks) {
 }
 
 TEST_F(ItemViewTest, TappingTheShownItemAsksTheRulesWithTheBarsSelection) {
-  std::vector<std::string> happened;
-  engine::Object linkOwner;
-  auto& links = game::EventLinks::Current();
-  links.ExecEvent.Set(linkOwner, [&](const std::shared_ptr<game::EventData>& rule, std::function<void()>) {
-    happened.push_back("run " + rule->Id());
-  });
-  links.ShowText.Set(linkOwner, [&](const std::string& text) { happened.push_back("text " + text); });
-
+  driver.world().CreateObject("ActiveUtility")->AddComponent<game::ActiveUtility>();  // times the rule
   Gain({"i1", "i2"});
   TapSlot(1);
   TapSlot(1);  // opens i2; nothing stays selected
   driver.TapObject("Canvas/Panel/ItemButton");
+  // No rule for i2 alone: its description goes to the scene's text controller, which this scene lacks.
+  EXPECT_TRUE(Logged("no TextController in the scene to describe the item \"i2\""));
   TapSlot(0);  // i1 used on the shown i2: the rule "i2 i1"
   driver.TapObject("Canvas/Panel/ItemButton");
-  EXPECT_EQ(happened, (Names{"text i2の説明", "run r1"}));
+  driver.Frames(12);
+  EXPECT_TRUE(game::EventController::IsDone("e1"));
 
+  log.Clear();
   CloseUp().Open("i3");
   CloseUp().TapItem();  // before its close-up arrived: nothing to tap yet
-  EXPECT_EQ(happened.size(), 2u);
+  EXPECT_FALSE(Logged("describe the item"));
 }
 
 TEST_F(ItemViewTest, WhileDisabledTheCloseUpNeitherOpensNorClosesNorTakesTaps) {

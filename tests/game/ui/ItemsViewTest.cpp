@@ -118,13 +118,11 @@ TEST_F(ItemsViewTest, PossessionCountsEveryOwnedRecordSoDuplicatesCount) {
       {{"i2", "i1", "i1"}, {"i1", "i1"}, true},
       {{}, {}, true},
   };
-  const auto& linked = game::EventLinks::Current().IsPossessionItems;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.owned) + " asked " + testing::PrintToString(c.asked));
     for (const auto& item : std::vector(Bar().Items)) Controller().DeleteItem(*item);
     Gain(c.owned);
     EXPECT_EQ(Controller().IsPossessionItems(c.asked), c.held);
-    EXPECT_EQ(linked(c.asked), c.held);
   }
   // GetItem of an owned item adds a second record, to the table and to the bar.
   Gain({"i1", "i1"});
@@ -179,24 +177,19 @@ TEST_F(ItemsViewTest, TapsAreIgnoredWhilePlayerInputIsBlocked) {
   EXPECT_FALSE(CloseUpOpen());
 }
 
-TEST_F(ItemsViewTest, TheControllerIsTheScenesUntilTheSceneGoesAndSoAreItsLinks) {
+TEST_F(ItemsViewTest, TheControllerIsTheScenesUntilTheSceneGoes) {
   EXPECT_EQ(game::ItemController::Instance(), &Controller());
   Gain({"i1"});
   TapSlot(0);
-  const auto& links = game::EventLinks::Current();
-  EXPECT_EQ(links.SelectedItemId(), "i1");
+  EXPECT_EQ(game::ItemController::Instance()->SelectedItemId(), "i1");
 
   driver.world().CreateObject("Second")->AddComponent<game::ItemController>();
   EXPECT_EQ(game::ItemController::Instance(), &Controller());
-  EXPECT_EQ(links.SelectedItemId(), "i1");
   driver.Frames(1);
   EXPECT_EQ(driver.Find("Second"), nullptr);
 
   driver.LoadScene("Empty");
   EXPECT_EQ(game::ItemController::Instance(), nullptr);
-  EXPECT_FALSE(links.SelectedItemId);
-  EXPECT_EQ(links.SelectedItemId(), "");
-  EXPECT_FALSE(links.IsPossessionItems({"i1"}));
 }
 
 TEST_F(ItemsViewTest, ASavedItemMissingFromTheItemDataOrWithoutAnIconIsLoggedAndStillShown) {
