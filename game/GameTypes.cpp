@@ -21,7 +21,9 @@
 #include "game/services/NetworkChecker.h"
 #include "game/services/RotateAnimation.h"
 #include "game/services/SoundManager.h"
+#include "game/text/CharacterPosition.h"
 #include "game/text/TextController.h"
+#include "game/text/TextView.h"
 #include "game/ui/AlertManager.h"
 #include "game/ui/ItemController.h"
 #include "game/ui/ItemFrame.h"
@@ -67,7 +69,9 @@ void RegisterGameTypes() {
     RegisterRowLayoutTypes();
     RegisterEffectViewTypes();
     RegisterScreenManagerTypes();
+    RegisterCharacterPositionTypes();
     RegisterTextControllerTypes();
+    RegisterTextViewTypes();
     RegisterEventDetectorTypes();
     RegisterItemEventDetectorTypes();
     RegisterEventInterfaceTypes();

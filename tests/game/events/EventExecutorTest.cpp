@@ -114,9 +114,10 @@ TEST_F(Executor, LaterCompletionComesAfterInputIsReleased) {
 }
 
 TEST_F(Executor, ShowTextHandsTheGroupToTheTextControllerAndCompletesWithIt) {
-  // The scene's text controller calls the finish back when its script ends.
+  // The scene's text controller calls the finish back when its script ends
+  // (an empty script: 0.55 s after its window opened).
   WriteFullRules({{.result = "ShowText", .param1 = "tg0001"}});
-  Timeline t = Run("e1", 0.5);
+  Timeline t = Run("e1", 1.0);
   EXPECT_NEAR(t.released, 0.1, kFrame / 2);
   EXPECT_TRUE(EventController::IsDone("e1"));
 }

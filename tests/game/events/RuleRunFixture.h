@@ -20,6 +20,7 @@
 #include "game/events/RuleTestFixture.h"
 #include "game/scenes/GameManager.h"
 #include "game/text/TextController.h"
+#include "game/text/TextView.h"
 #include "game/views/GameController.h"
 #include "game/views/ScreenManager.h"
 #include "game/views/ViewController.h"
@@ -40,7 +41,9 @@ class RuleRunTest : public RuleTest {
     events = Make<game::EventController>("EventController");
     gating = Make<game::GameController>("GameController");
     Make<game::ViewController>("ViewController");
-    Make<game::TextController>("TextController");
+    WriteResource("TextData", "Id,Group,Action,Params\n");
+    // A bare dialogue window: scripts run on the virtual clock and wait for taps.
+    Make<game::TextController>("TextController")->TextView = Make<game::TextView>("TextView");
     Inventory();
     events->onDoneWithId.Add([this](const std::string& id) { done.push_back({id, Now()}); });
   }
