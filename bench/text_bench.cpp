@@ -1,9 +1,9 @@
 // Frame time while the dialogue window types: the main scene of chapter 1
-// (its first room behind the window), drawn offscreen at the full canvas
-// size (1080 x 1920) through the headless driver, a 40-character Japanese
-// line typed one character per frame so that every frame is drawn. Ten lines
-// are typed; "TypingFrame" reports the median and p99 of those frames as
-// counters (milliseconds).
+// (its first room behind the window, the title card and the opening text
+// passed), drawn offscreen at the full canvas size (1080 x 1920) through the
+// headless driver, a 40-character Japanese line typed one character per
+// frame so that every frame is drawn. Ten lines are typed; "TypingFrame"
+// reports the median and p99 of those frames as counters (milliseconds).
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLine = "窓の外で風が鳴っている。机の上に古い鍵と手紙が置かれたまま。誰が残したのだろう。";
 constexpr int kLines = 10;
+// No wait of the benchmark runs longer than this many frames.
+constexpr int kFrameLimit = 3000;
 
 // A fresh persistent data folder, so the run saves nothing of the player's.
 struct DataFolder {
@@ -45,11 +47,19 @@ void TypingFrame(benchmark::State& state) {
   DataFolder data;
   engine::testing::Driver driver{BENCH_CONTENT_DIR, {.windowSize = {1080, 1920}}};
   driver.LoadScene("MainScene");
-  driver.Seconds(6);  // the title card is over
   auto* view = driver.FindComponent<game::TextView>();
   game::TextController* texts = game::TextController::Instance();
   if (!view || !texts) {
     state.SkipWithError("the main scene has no dialogue window");
+    return;
+  }
+  // The title card and the chapter's opening text, tapped through.
+  for (int frame = 0; frame < kFrameLimit && (frame < 360 || texts->IsRunning()); ++frame) {
+    if (view->IsNewLine || view->IsTextEnd) view->DownEvent();
+    driver.Frames(1);
+  }
+  if (texts->IsRunning()) {
+    state.SkipWithError("the opening text did not end");
     return;
   }
   view->IntervalForCharacterDisplay = engine::testing::Driver::FrameSeconds();
@@ -60,7 +70,7 @@ void TypingFrame(benchmark::State& state) {
     const auto drawnBefore = driver.render()->FramesDrawn();
     int frames = 0;
     for (int line = 0; line < kLines; ++line) {
-      while (!view->IsTextEnd) {
+      while (!view->IsTextEnd && frames < kFrameLimit) {
         const auto start = Clock::now();
         driver.engine().Step(engine::testing::Driver::FrameSeconds());
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -69,6 +79,7 @@ void TypingFrame(benchmark::State& state) {
       view->DownEvent();
     }
     // The frame of each tap is not measured; every measured frame drew a new character.
+    if (frames >= kFrameLimit) state.SkipWithError("a line did not finish typing");
     if (driver.render()->FramesDrawn() - drawnBefore < static_cast<std::uint64_t>(frames))
       state.SkipWithError("a typing frame was not drawn");
   }
