@@ -4,6 +4,7 @@
 //   escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR]
 //   escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]
 //               [--chapter N] [--data-dir DIR] [--content DIR]
+//   escape_game --check [--content DIR]
 
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,7 @@ class OptionsError : public std::runtime_error {
 struct Options {
   bool help = false;
   bool headless = false;
+  bool check = false;  // check the content folder and exit
   std::filesystem::path script;
   std::filesystem::path screenshotDir = ".";
   std::string scene = "TitleScene";
@@ -31,7 +33,8 @@ struct Options {
 };
 
 // Throws OptionsError for an unknown option, a missing value or a script
-// given without --headless (and the other way round).
+// given without --headless (and the other way round), and for --check
+// together with --headless.
 Options ParseOptions(int argc, const char* const* argv, std::filesystem::path defaultContent);
 
 std::string Usage();

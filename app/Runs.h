@@ -1,5 +1,5 @@
 #pragma once
-// The two ways the executable runs; each returns the process exit code.
+// The ways the executable runs; each returns the process exit code.
 
 #include "Options.h"
 
@@ -16,5 +16,9 @@ inline constexpr int kExitErrorsLogged = 3;
 // it ran to its end with no error logged, 1 when it could not be read or a
 // step failed, kExitErrorsLogged when it ran but errors were logged.
 int RunHeadless(const Options& options);
+
+// The content check over options.content, its findings on standard output:
+// 1 when an error was found, 0 otherwise. Saved tables are not read.
+int RunCheck(const Options& options);
 
 }  // namespace app

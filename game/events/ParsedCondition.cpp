@@ -27,6 +27,13 @@ bool ParsedCondition::Holds() const {
   return std::all_of(terms_.begin(), terms_.end(), [](const Term& term) { return term.Holds(); });
 }
 
+std::vector<std::string_view> ParsedCondition::EventIds() const {
+  std::vector<std::string_view> ids;
+  ids.reserve(terms_.size());
+  for (const Term& term : terms_) ids.push_back(term.eventId);
+  return ids;
+}
+
 bool ParsedCondition::TermHolds(std::string_view term) { return Term(term).Holds(); }
 
 }  // namespace game

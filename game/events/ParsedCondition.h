@@ -17,6 +17,8 @@ class ParsedCondition {
   bool IsEmpty() const { return terms_.empty(); }
   // Every term holds (the empty expression holds).
   bool Holds() const;
+  // The event id of each term, in order ("" for a term that names none).
+  std::vector<std::string_view> EventIds() const;
 
   // Whether one term of an expression holds: a term containing "!" needs
   // its event (the term without any "!") not done, any other term needs its

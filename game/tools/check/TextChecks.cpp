@@ -1,0 +1,96 @@
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/canvas/CanvasGeometry.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/SceneData.h"
+#include "game/data/EventCsv.h"
+#include "game/data/HintCsv.h"
+#include "game/data/TextDataCsv.h"
+#include "game/tools/check/Checks.h"
+
+namespace game::check {
+namespace {
+
+constexpr const char* kTextScene = "MainScene";
+constexpr const char* kMainTextPath = "Canvas/TextView/Panel/Main";
+constexpr int kDialogueFontSize = 30;
+constexpr size_t kDialogueLines = 3;
+
+void CheckHints(const Content& content, Findings& findings) {
+  const TableLines& lines = content.tables.at("Event");
+  const auto& events = EventCsv::GetCsv().All();
+  for (size_t i = 0; i < events.size(); ++i) {
+    const std::string& id = events[i]->Id();
+    const auto hint = HintCsv::GetCsv().GetById(id);
+    if (!hint)
+      findings.Error(lines.file, lines.LineOf(i), "the event \"" + id + "\" has no Hint row");
+    else if (hint->Hint1.empty() || hint->Hint2.empty())
+      findings.Error(content.tables.at("Hint").file, 0, "the hint of \"" + id + "\" lacks Hint1 or Hint2");
+  }
+}
+
+// Width of the dialogue window's main text box in canvas units, from the scene.
+std::optional<int> DialogueWidth(const Content& content, Findings& findings) {
+  auto scene = content.scenes.find(kTextScene);
+  if (scene == content.scenes.end()) return std::nullopt;  // reported by the scene requirements
+  const engine::ParsedScene parsed = engine::SceneData::ParseScene(scene->second.data, scene->second.file);
+  const std::string_view path = kMainTextPath;
+  const std::string_view root = path.substr(0, path.find('/'));
+  for (const auto& object : parsed.roots) {
+    if (object->name != root) continue;
+    if (const engine::GameObject* main = object->Find(path.substr(root.size() + 1)))
+      return static_cast<int>(std::lround(engine::ComputeGeometry(*main).size.x));
+  }
+  findings.Error(scene->second.file, 0, std::string("no dialogue text box ") + kMainTextPath);
+  return std::nullopt;
+}
+
+// A Text step's parameter as the window shows it: "\n" written out breaks the line.
+std::string AsShown(const std::string& text) {
+  std::string shown;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      shown += '\n';
+      ++i;
+    } else {
+      shown += text[i];
+    }
+  }
+  return shown;
+}
+
+void CheckDialogueFits(const Content& content, Findings& findings) {
+  const std::optional<int> width = DialogueWidth(content, findings);
+  if (!width) return;
+  engine::FontLibrary fonts;
+  engine::Font* font = fonts.Get(kDialogueFontSize);
+  const TableLines& lines = content.tables.at("TextData");
+  if (!font) {
+    findings.Warning(lines.file, 0, "no UI font found: the dialogue lines were not measured");
+    return;
+  }
+  const auto& steps = TextDataCsv::GetCsv().All();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i]->Action != "Text") continue;
+    const std::string shown = AsShown(steps[i]->Params);
+    const size_t count =
+        engine::BreakLines(shown, *width, [font](char32_t c) { return font->Advance(c); }).size();
+    if (count > kDialogueLines)
+      findings.Error(lines.file, lines.LineOf(i),
+                     "text " + steps[i]->Id() + " takes " + std::to_string(count) + " lines of " +
+                         std::to_string(*width) + " px in the dialogue window, at most " +
+                         std::to_string(kDialogueLines) + " fit");
+  }
+}
+
+}  // namespace
+
+void CheckTexts(const Content& content, Findings& findings) {
+  CheckHints(content, findings);
+  CheckDialogueFits(content, findings);
+}
+
+}  // namespace game::check
