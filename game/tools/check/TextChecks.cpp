@@ -9,6 +9,7 @@
 #include "game/data/EventCsv.h"
 #include "game/data/HintCsv.h"
 #include "game/data/TextDataCsv.h"
+#include "game/text/TextView.h"
 #include "game/tools/check/Checks.h"
 
 namespace game::check {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr const char* kTextScene = "MainScene";
 constexpr const char* kMainTextPath = "Canvas/TextView/Panel/Main";
-constexpr int kDialogueFontSize = 30;
 constexpr size_t kDialogueLines = 3;
 
 void CheckHints(const Content& content, Findings& findings) {
@@ -48,25 +48,13 @@ std::optional<int> DialogueWidth(const Content& content, Findings& findings) {
   return std::nullopt;
 }
 
-// A Text step's parameter as the window shows it: "\n" written out breaks the line.
-std::string AsShown(const std::string& text) {
-  std::string shown;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      shown += '\n';
-      ++i;
-    } else {
-      shown += text[i];
-    }
-  }
-  return shown;
-}
-
 void CheckDialogueFits(const Content& content, Findings& findings) {
   const std::optional<int> width = DialogueWidth(content, findings);
   if (!width) return;
+  // The font size the window takes on the reference canvas.
+  const float fontSize = TextView::FontSizeForAspect(engine::kCanvasSize.x / engine::kCanvasSize.y);
   engine::FontLibrary fonts;
-  engine::Font* font = fonts.Get(kDialogueFontSize);
+  engine::Font* font = fonts.Get(static_cast<int>(std::lround(fontSize)));
   const TableLines& lines = content.tables.at("TextData");
   if (!font) {
     findings.Warning(lines.file, 0, "no UI font found: the dialogue lines were not measured");
@@ -75,7 +63,7 @@ void CheckDialogueFits(const Content& content, Findings& findings) {
   const auto& steps = TextDataCsv::GetCsv().All();
   for (size_t i = 0; i < steps.size(); ++i) {
     if (steps[i]->Action != "Text") continue;
-    const std::string shown = AsShown(steps[i]->Params);
+    const std::string shown = TextView::ConvertLineBreaks(steps[i]->Params);
     const size_t count =
         engine::BreakLines(shown, *width, [font](char32_t c) { return font->Advance(c); }).size();
     if (count > kDialogueLines)
