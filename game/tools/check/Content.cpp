@@ -52,8 +52,15 @@ std::vector<int> RecordLines(std::string_view text) {
   return lines;
 }
 
+// The line a loader message quotes ("can't load: <row>"), else 0.
+int QuotedRowLine(std::string_view text, std::string_view message) {
+  constexpr std::string_view kQuote = "can't load: ";
+  const size_t at = message.find(kQuote);
+  return at == std::string_view::npos ? 0 : LineWith(text, {message.substr(at + kQuote.size())});
+}
+
 template <class Table>
-bool LoadTable(const std::string& name, Findings& findings) {
+bool LoadTable(const Content& content, const std::string& name, Findings& findings) {
   bool loaded = true;
   const std::string file = "Resources/Data/" + name + ".csv";
   engine::log::Capture capture;
@@ -65,7 +72,9 @@ bool LoadTable(const std::string& name, Findings& findings) {
     loaded = false;
   }
   for (const engine::log::Entry& entry : capture.Entries())
-    if (entry.level != engine::log::Level::Info) findings.Error(file, 0, "loading logs: " + entry.message);
+    if (entry.level != engine::log::Level::Info)
+      findings.Error(file, QuotedRowLine(content.tables.at(name).text, entry.message),
+                     "the table loader logs: " + entry.message);
   return loaded;
 }
 
@@ -75,17 +84,18 @@ void LoadTables(Content& content, Findings& findings) {
                            "Settings"}) {
     TableLines& table = content.tables[name];
     table.file = std::string("Resources/Data/") + name + ".csv";
-    if (auto text = engine::ReadWholeFile(content.folder / table.file)) table.lines = RecordLines(*text);
+    table.text = engine::ReadWholeFile(content.folder / table.file).value_or("");
+    table.lines = RecordLines(table.text);
   }
-  content.tablesLoaded &= LoadTable<ChapterCsv>("Chapter", findings);
-  content.tablesLoaded &= LoadTable<EventCsv>("Event", findings);
-  content.tablesLoaded &= LoadTable<EventDataCsv>("EventData", findings);
-  content.tablesLoaded &= LoadTable<HintCsv>("Hint", findings);
-  content.tablesLoaded &= LoadTable<ItemCsv>("Item", findings);
-  content.tablesLoaded &= LoadTable<ItemDataCsv>("ItemData", findings);
-  content.tablesLoaded &= LoadTable<TextDataCsv>("TextData", findings);
-  content.tablesLoaded &= LoadTable<CharacterTextCsv>("CharacterText", findings);
-  content.tablesLoaded &= LoadTable<SettingsCsv>("Settings", findings);
+  content.tablesLoaded &= LoadTable<ChapterCsv>(content, "Chapter", findings);
+  content.tablesLoaded &= LoadTable<EventCsv>(content, "Event", findings);
+  content.tablesLoaded &= LoadTable<EventDataCsv>(content, "EventData", findings);
+  content.tablesLoaded &= LoadTable<HintCsv>(content, "Hint", findings);
+  content.tablesLoaded &= LoadTable<ItemCsv>(content, "Item", findings);
+  content.tablesLoaded &= LoadTable<ItemDataCsv>(content, "ItemData", findings);
+  content.tablesLoaded &= LoadTable<TextDataCsv>(content, "TextData", findings);
+  content.tablesLoaded &= LoadTable<CharacterTextCsv>(content, "CharacterText", findings);
+  content.tablesLoaded &= LoadTable<SettingsCsv>(content, "Settings", findings);
 }
 
 // Reads and builds one scene or template file; nothing when it fails.

@@ -25,6 +25,7 @@ struct JsonFile {
 // Where each record of a table stands in its file.
 struct TableLines {
   std::string file;        // relative to the content folder
+  std::string text;        // as read from the file
   std::vector<int> lines;  // line of each record, in table order
   int LineOf(size_t record) const { return record < lines.size() ? lines[record] : 0; }
 };

@@ -27,13 +27,14 @@ CheckRun CheckFixture(const std::string& variant) {
   fs::copy(fixtures / "clean", content.Path(), fs::copy_options::recursive);
   if (!variant.empty())
     fs::copy(fixtures / variant, content.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const fs::path resources = engine::ResourceStore::Instance().Root();
   engine::ResourceStore::SetRoot(content.Path() / "Resources");
   std::ostringstream out;
   CheckRun run;
   run.code = game::check::RunContentCheck(content.Path(), out);
   run.output = out.str();
   game::CsvCache::ResetForTesting();
-  engine::ResourceStore::SetRoot(TEST_CONTENT_DIR "/Resources");
+  engine::ResourceStore::SetRoot(resources);
   return run;
 }
 
@@ -43,12 +44,23 @@ TEST(ContentCheck, CleanContentHasNoFinding) {
   EXPECT_EQ(run.code, 0);
 }
 
-// Each broken fixture gives exactly its one finding, at the line at fault.
+// Each broken fixture gives exactly its findings, at the lines at fault.
 TEST(ContentCheck, ReportsEachFindingAtItsLine) {
   const struct {
     const char* variant;
     const char* line;
   } cases[] = {
+      {"bad_row",
+       "Resources/Data/Hint.csv:4: error: the table loader logs: can't load: e1003,扉\n"
+       "Resources/Data/Hint.csv:0: error: the table loader logs: resource Data/Hint: 1 line(s) skipped, their field "
+       "count differs from the header's 5\n"},
+      {"chapter_number",
+       "Resources/Data/Chapter.csv:2: error: chapter c01: Number \"01\" is not a decimal number without leading zeros\n"
+       "Resources/Data/Event.csv:2: error: the event \"e1001\" belongs to no chapter (no chapter N with \"e\"+N in it)\n"
+       "Resources/Data/Event.csv:3: error: the event \"e1002\" belongs to no chapter (no chapter N with \"e\"+N in it)\n"},
+      {"unknown_event",
+       "Resources/Data/EventData.csv:3: error: rule r1002: Conditions names the event \"e1003\", which is not in the "
+       "Event table\n"},
       {"missing_item",
        "Resources/Data/EventData.csv:2: error: rule r1001: Param1 names the item \"key02\", which is not in ItemData\n"},
       {"missing_view",
