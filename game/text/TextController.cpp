@@ -240,10 +240,12 @@ void TextController::Finish() {
     TextView->ResetTextView();
   }
   running_ = false;
-  if (queued_.empty()) return;
-  Script next = std::move(queued_.front());
-  queued_.pop_front();
-  StartText(std::move(next));
+  // A queued script that cannot open (no window) calls back at once; the next one then starts.
+  while (!running_ && !queued_.empty()) {
+    Script next = std::move(queued_.front());
+    queued_.pop_front();
+    StartText(std::move(next));
+  }
 }
 
 void TextController::RemoveGating() {

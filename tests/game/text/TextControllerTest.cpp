@@ -180,6 +180,17 @@ TEST_F(TextControllerTest, ScriptStartedWhileAnotherRunsWaitsForItsFinish) {
   }
 }
 
+TEST_F(TextControllerTest, QueuedScriptsAllCallBackWhenTheWindowGoes) {
+  std::vector<std::string> order;
+  for (const char* name : {"running", "queued 1", "queued 2"})
+    Controller().ShowText(name, [&order, name] { order.push_back(name); });
+  engine::Destroy(&driver.Get("Canvas/Window"));
+  driver.Frames(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"running", "queued 1", "queued 2"}));
+  EXPECT_FALSE(Controller().IsRunning());
+  EXPECT_EQ(GatingEntries(), 0u);
+}
+
 TEST_F(TextControllerTest, GatingEntriesAreRemovedExactlyOnceOnEveryPath) {
   // An entry of someone else's, which the scripts must leave alone.
   const std::int32_t foreign = Gating().AddInactiveInterfaceViews(game::InterfaceViews::Menu);
