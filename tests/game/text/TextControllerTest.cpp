@@ -110,6 +110,9 @@ TEST_F(TextControllerTest, BadStepsAreLoggedAndSkipped) {
   EXPECT_TRUE(Logged("step \"u3\" of group \"unknown\" (AddCharacter \"Face\"): needs an asset name and a position"));
   EXPECT_TRUE(Logged("step \"u4\" of group \"unknown\" (Wait \"0.5s\"): the parameter is not a number"));
   EXPECT_TRUE(Logged("step \"u5\" of group \"unknown\" (Fadeout \"abc\"): the parameter is not a number"));
+  // Not finite: such a wait would never end.
+  EXPECT_TRUE(Logged("step \"u7\" of group \"unknown\" (Wait \"nan\"): the parameter is not a number"));
+  EXPECT_TRUE(Logged("step \"u8\" of group \"unknown\" (Fadein \"inf\"): the parameter is not a number"));
   ReadToTheEnd();
   EXPECT_EQ(GatingEntries(), 0u);
 }
