@@ -4,6 +4,7 @@
 // numbers, and the asset catalog. Problems met while reading are findings.
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>

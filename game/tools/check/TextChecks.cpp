@@ -20,16 +20,16 @@ constexpr const char* kMainTextPath = "Canvas/TextView/Panel/Main";
 constexpr size_t kDialogueLines = 3;
 
 void CheckHints(const Content& content, Findings& findings) {
-  const TableLines& lines = content.tables.at("Event");
+  const TableLines& eventLines = content.tables.at("Event");
   const auto& events = EventCsv::GetCsv().All();
-  for (size_t i = 0; i < events.size(); ++i) {
-    const std::string& id = events[i]->Id();
-    const auto hint = HintCsv::GetCsv().GetById(id);
-    if (!hint)
-      findings.Error(lines.file, lines.LineOf(i), "the event \"" + id + "\" has no Hint row");
-    else if (hint->Hint1.empty() || hint->Hint2.empty())
-      findings.Error(content.tables.at("Hint").file, 0, "the hint of \"" + id + "\" lacks Hint1 or Hint2");
-  }
+  for (size_t i = 0; i < events.size(); ++i)
+    if (!HintCsv::GetCsv().GetById(events[i]->Id()))
+      findings.Error(eventLines.file, eventLines.LineOf(i), "the event \"" + events[i]->Id() + "\" has no Hint row");
+  const TableLines& hintLines = content.tables.at("Hint");
+  const auto& hints = HintCsv::GetCsv().All();
+  for (size_t i = 0; i < hints.size(); ++i)
+    if (hints[i]->Hint1.empty() || hints[i]->Hint2.empty())
+      findings.Error(hintLines.file, hintLines.LineOf(i), "the hint of \"" + hints[i]->Id() + "\" lacks Hint1 or Hint2");
 }
 
 // Width of the dialogue window's main text box in canvas units, from the scene.
