@@ -113,13 +113,12 @@ void CheckFile(const Content& content, const JsonFile& file, Findings& findings)
     CheckCondition(StringField(*text, "Condition"), "object " + Quoted(StringField(object, "name")) + ": EventText.Condition",
                    file.file, lineOf("Condition", StringField(*text, "Condition")), findings);
   });
-  for (const char* type : {"DefaultView", "SquareView"})
-    ForEachComponent(file.data, type, [&](const nlohmann::json&, const nlohmann::json& component) {
-      for (const char* field : {"LeftViewName", "RightViewName", "BackViewName"}) {
-        const std::string view = StringField(component, field);
-        if (!view.empty()) CheckView(content, view, std::string(type) + "." + field, file.file, lineOf(field, view), findings);
-      }
-    });
+  ForEachComponent(file.data, "DefaultView", [&](const nlohmann::json&, const nlohmann::json& component) {
+    for (const char* field : {"LeftViewName", "RightViewName", "BackViewName"}) {
+      const std::string view = StringField(component, field);
+      if (!view.empty()) CheckView(content, view, std::string("DefaultView.") + field, file.file, lineOf(field, view), findings);
+    }
+  });
   ForEachComponent(file.data, "EventObjectViewTransition", [&](const nlohmann::json& object, const nlohmann::json& component) {
     const std::string key = StringField(component, "Key");
     CheckView(content, key, "object " + Quoted(StringField(object, "name")) + ": EventObjectViewTransition.Key", file.file,

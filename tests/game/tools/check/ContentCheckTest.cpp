@@ -61,6 +61,9 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"unknown_event",
        "Resources/Data/EventData.csv:3: error: rule r1002: Conditions names the event \"e1003\", which is not in the "
        "Event table\n"},
+      {"close_up_event",
+       "Resources/Views/Closeup.json:21: error: the close-up \"Closeup\": SquareViewCloseAnimation has no event at its "
+       "end\n"},
       {"hint_text", "Resources/Data/Hint.csv:3: error: the hint of \"e1002\" lacks Hint1 or Hint2\n"},
       {"missing_item",
        "Resources/Data/EventData.csv:2: error: rule r1001: Param1 names the item \"key02\", which is not in ItemData\n"},
