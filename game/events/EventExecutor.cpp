@@ -192,8 +192,18 @@ void EventExecutor::Done(const std::shared_ptr<EventData>& eventData, Callback o
     Required<EventController>("EventController").ExecOriginalEvent(rule.EventId);
   } else if (kind == result::ChapterClear) {
     GameController& game = Required<GameController>("GameController");
-    AfterSeconds(Who(rule), kChapterClearSeconds, std::move(onFinish));
-    game.ChapterClear();
+    // The delay starts first; a clear that fails cancels its completion, so
+    // the event stays not done and its rule due.
+    auto failed = std::make_shared<bool>(false);
+    AfterSeconds(Who(rule), kChapterClearSeconds, [failed, onFinish = std::move(onFinish)] {
+      if (!*failed) Call(onFinish);
+    });
+    try {
+      game.ChapterClear();
+    } catch (...) {
+      *failed = true;
+      throw;
+    }
   } else if (kind == result::GameClear) {
     Required<GameController>("GameController").GameClear();
   } else {

@@ -29,7 +29,8 @@
 // completion throws) are logged with the event and rule id (a scene without
 // a TextController as a warning); the effect still
 // ends, so the "ExecEvent" blocker and the Wait's gating entry are removed and
-// a covered screen is uncovered, and the event is not marked done.
+// a covered screen is uncovered, and the event is not marked done (for a
+// chapter clear that fails, not when its 2 s are over either).
 
 #include <functional>
 #include <memory>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,19 @@ TEST_F(Executor, ChapterClearCompletesInTheTablesOnlyWhetherOrNotItsSceneIsGoneY
     EXPECT_TRUE(InputEnabled());
     EXPECT_TRUE(Logged("event e1 (rule r1): completed outside its scene"));
   }
+}
+
+TEST_F(Executor, ChapterClearThatFailsLeavesItsEventNotDone) {
+  // The scene could not be left: the rule must stay due for the next start.
+  WriteFullRules({{.id = "r1", .eventId = "e1", .result = "ChapterClear", .deleteItems = "key01"}});
+  Gain({"key01"});
+  gating->onChapterClear.Add([] { throw std::runtime_error("no chapter-clear scene"); });
+  events->ExecEvent("e1");
+  StepSeconds(2.5);
+  EXPECT_TRUE(Logged("event e1 (rule r1): the result failed: no chapter-clear scene"));
+  EXPECT_FALSE(EventController::IsDone("e1"));
+  EXPECT_EQ(ItemTable(), std::vector<std::string>{"key01"});
+  EXPECT_TRUE(InputEnabled());
 }
 
 TEST_F(Executor, ResultWhoseSceneWentDuringTheEffectIsSkipped) {
