@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Runs.h"
+#include "engine/core/Log.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/platform/Storage.h"
 #include "game/tools/solve/SolveReport.h"
@@ -17,10 +18,16 @@ int RunSolve(const Options& options) {
   std::filesystem::create_directories(empty);
   engine::Storage::SetFolder(empty);
   engine::ResourceStore::SetRoot(options.content / "Resources");
-  int code = 0;
-  for (const game::solve::SolveResult& result : game::solve::SolveContent(options.content, *options.solve)) {
-    std::cout << game::solve::FormatReport(result);
-    if (!result.solvable) code = 1;
+  int code = 1;  // also when no chapter was checked
+  try {
+    const auto results = game::solve::SolveContent(options.content, *options.solve);
+    code = results.empty() ? 1 : 0;
+    for (const game::solve::SolveResult& result : results) {
+      std::cout << game::solve::FormatReport(result);
+      if (!result.solvable) code = 1;
+    }
+  } catch (const std::exception& e) {
+    engine::log::Error(std::string("solve: the content could not be read: ") + e.what());
   }
   std::error_code ignored;
   std::filesystem::remove_all(empty, ignored);
