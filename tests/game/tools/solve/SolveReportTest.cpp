@@ -24,6 +24,21 @@ class SolveReportTest : public TableTest {
     }
     return text;
   }
+
+  // Searches chapter 1 (events e1001..e1003) over the given rules, with the
+  // areas A and B in view; the report without the time.
+  std::string SolveRules(const std::string& rules) const {
+    WriteResource("ItemData", "Id,Name,Text,TextGroupId\na,a,,\nb,b,,\n");
+    WriteResource("EventData",
+                  "Id,EventId,Trigger,Result,Effect,EventNames,Conditions,Param1,Param2,Param3,DeleteItems,"
+                  "DeleteConditions,Sound,SoundKey\n" + rules);
+    game::CsvCache::ResetForTesting();
+    const game::solve::PlayModel model({"A", "B"}, {});
+    const game::solve::ChapterScope scope{"1", {"e1001", "e1002", "e1003"}, {}, ""};
+    game::solve::SolveResult result = game::solve::Solve(model, scope);
+    result.milliseconds = 0;
+    return game::solve::FormatReport(result);
+  }
 };
 
 TEST_F(SolveReportTest, ReportsEachFixture) {
@@ -63,22 +78,35 @@ TEST_F(SolveReportTest, NamesAViewWithoutAddress) {
 }
 
 TEST_F(SolveReportTest, DetectRulesFireOnTheirOwnAfterAMove) {
-  WriteResource("Chapter", "Id,Number,Title,Open,Clear\nc01,1,One,True,False\n");
-  WriteResource("Event", "Id,IsDone,IsOpenHint,IsOpenHint2\ne1001,False,False,False\ne1002,False,False,False\n");
-  WriteResource("ItemData", "Id,Name,Text,TextGroupId\n");
-  WriteResource("EventData",
-                "Id,EventId,Trigger,Result,Effect,EventNames,Conditions,Param1,Param2,Param3,DeleteItems,"
-                "DeleteConditions,Sound,SoundKey\n"
-                "r1,e1001,Riddle,None,None,Lock,,,,,,,False,\n"
-                "r2,e1002,DetectEvent,ChapterClear,None,,e1001,,,,,,False,\n");
-  const game::solve::PlayModel model({}, {});
-  game::solve::ChapterScope scope{"1", {"e1001", "e1002"}, {}, ""};
-  game::solve::SolveResult result = game::solve::Solve(model, scope);
-  result.milliseconds = 0;
-  EXPECT_EQ(game::solve::FormatReport(result),
+  EXPECT_EQ(SolveRules("r1,e1001,Riddle,None,None,Lock,,,,,,,False,\n"
+                       "r2,e1002,DetectEvent,ChapterClear,None,,e1001,,,,,,False,\n"),
             "chapter 1: solvable in 1 moves, 2 states explored (0.0 ms)\n"
             "  1. solve riddle Lock -> r1\n"
             "     then r2 on its own\n");
+}
+
+TEST_F(SolveReportTest, CombinesItemsAsTheGameMatchesThem) {
+  const std::string gainBoth =
+      "r1,e1001,Tap,GetItem,None,A,,a,,,,,False,\n"
+      "r2,e1002,Tap,GetItem,None,B,,b,,,,,False,\n";
+  struct Case {
+    const char* clearRule;
+    const char* lastMove;  // nullptr: the chapter cannot be cleared
+  };
+  const Case cases[] = {
+      {"r3,e1003,UseItemTwoWay,ChapterClear,None,,,,b a,,,,False,", "tap item a with b -> r3"},
+      {"r3,e1003,UseItemOneWay,ChapterClear,None,,,,b a,,,,False,", "tap item b with a -> r3"},
+      {"r3,e1003,PossesionItems,ChapterClear,None,A,,,a b,,,,False,", "tap A -> r3"},
+      {"r3,e1003,PossesionItems,ChapterClear,None,A,,,a a,,,,False,", nullptr},  // one a only
+      {"r3,e1003,UseItem,ChapterClear,None,A,e1009,,a,,,,False,", nullptr},    // e1009 never done
+  };
+  for (const Case& c : cases) {
+    const std::string report = SolveRules(gainBoth + c.clearRule + "\n");
+    if (c.lastMove)
+      EXPECT_NE(report.find(std::string("3. ") + c.lastMove + "\n"), std::string::npos) << c.clearRule << report;
+    else
+      EXPECT_EQ(report.rfind("chapter 1: not solvable", 0), 0u) << c.clearRule << report;
+  }
 }
 
 }  // namespace
