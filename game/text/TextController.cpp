@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -20,14 +21,15 @@ namespace game {
 namespace {
 
 // A decimal number with "." as the point whatever the locale; nothing when
-// `text` (blanks around it aside) is not one number.
+// `text` (blanks around it aside) is not one finite number, since a wait of
+// "nan" or "inf" seconds would never end.
 std::optional<float> ParseSeconds(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
   float value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -240,10 +242,12 @@ void TextController::Finish() {
     TextView->ResetTextView();
   }
   running_ = false;
-  if (queued_.empty()) return;
-  Script next = std::move(queued_.front());
-  queued_.pop_front();
-  StartText(std::move(next));
+  // A queued script that cannot open (no window) calls back at once; the next one then starts.
+  while (!running_ && !queued_.empty()) {
+    Script next = std::move(queued_.front());
+    queued_.pop_front();
+    StartText(std::move(next));
+  }
 }
 
 void TextController::RemoveGating() {

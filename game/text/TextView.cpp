@@ -183,14 +183,19 @@ void TextView::AddCharacter(const std::string& assetName, const std::string& pos
       assetName,
       [view = engine::Ref<TextView>(this), target = engine::Ref<engine::GameObject>(container), assetName,
        resets = resets_, onFinish](const std::shared_ptr<const engine::Template>& portrait) {
-        if (!view || !target || view->resets_ != resets) {
-          // The window was emptied, or it or its container went, while the portrait loaded.
-          AddressableAssetLoader::ReleaseOne(assetName);
+        const bool waiting = view && !view->gameObject().IsDestroying() && view->resets_ == resets;
+        if (waiting && target && !target->IsDestroying()) {
+          if (portrait->root) view->world()->Instantiate(*portrait->root, target.get());
+          else engine::log::Error("TextView " + view->gameObject().Path() + ": the portrait \"" + assetName + "\" is an empty template");
+          view->ShowPortrait(*target, assetName, onFinish);
           return;
         }
-        if (portrait->root) view->world()->Instantiate(*portrait->root, target.get());
-        else engine::log::Error("TextView " + view->gameObject().Path() + ": the portrait \"" + assetName + "\" is an empty template");
-        view->ShowPortrait(*target, assetName, onFinish);
+        // The window was emptied or went, or its container went, while the portrait loaded.
+        AddressableAssetLoader::ReleaseOne(assetName);
+        if (!waiting) return;
+        engine::log::Error("TextView " + view->gameObject().Path() + ": the portrait \"" + assetName +
+                           "\" arrived after its container was destroyed; the step goes on without it");
+        if (onFinish) onFinish();
       },
       WhileAlive([this, assetName, onFinish] {
         engine::log::Warning("TextView " + gameObject().Path() + ": the portrait \"" + assetName +

@@ -13,8 +13,9 @@
 // What waits (typing, fades, portrait loads) never reaches a destroyed
 // window: the typing routine ends with the window, and fade and load
 // completions hold the window's lifetime token. A portrait that cannot be
-// loaded, or a position without a container, is logged and its operation
-// completes without a portrait, so the script reads on.
+// loaded, a position without a container, or a container destroyed while its
+// portrait loads is logged and its operation completes without a portrait, so
+// the script reads on.
 
 #include <cstdint>
 #include <functional>

@@ -110,6 +110,9 @@ TEST_F(TextControllerTest, BadStepsAreLoggedAndSkipped) {
   EXPECT_TRUE(Logged("step \"u3\" of group \"unknown\" (AddCharacter \"Face\"): needs an asset name and a position"));
   EXPECT_TRUE(Logged("step \"u4\" of group \"unknown\" (Wait \"0.5s\"): the parameter is not a number"));
   EXPECT_TRUE(Logged("step \"u5\" of group \"unknown\" (Fadeout \"abc\"): the parameter is not a number"));
+  // Not finite: such a wait would never end.
+  EXPECT_TRUE(Logged("step \"u7\" of group \"unknown\" (Wait \"nan\"): the parameter is not a number"));
+  EXPECT_TRUE(Logged("step \"u8\" of group \"unknown\" (Fadein \"inf\"): the parameter is not a number"));
   ReadToTheEnd();
   EXPECT_EQ(GatingEntries(), 0u);
 }
@@ -178,6 +181,17 @@ TEST_F(TextControllerTest, ScriptStartedWhileAnotherRunsWaitsForItsFinish) {
     EXPECT_FALSE(Open());
     EXPECT_EQ(GatingEntries(), 0u);
   }
+}
+
+TEST_F(TextControllerTest, QueuedScriptsAllCallBackWhenTheWindowGoes) {
+  std::vector<std::string> order;
+  for (const char* name : {"running", "queued 1", "queued 2"})
+    Controller().ShowText(name, [&order, name] { order.push_back(name); });
+  engine::Destroy(&driver.Get("Canvas/Window"));
+  driver.Frames(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"running", "queued 1", "queued 2"}));
+  EXPECT_FALSE(Controller().IsRunning());
+  EXPECT_EQ(GatingEntries(), 0u);
 }
 
 TEST_F(TextControllerTest, GatingEntriesAreRemovedExactlyOnceOnEveryPath) {

@@ -181,6 +181,15 @@ TEST_F(TextViewTest, PortraitThatFailsToLoadOrHasNoContainerCompletesWithout) {
   }
 }
 
+TEST_F(TextViewTest, PortraitWhoseContainerWentWhileLoadingCompletesWithout) {
+  bool done = false;
+  View().AddCharacter("Face", "left", [&] { done = true; });
+  engine::Destroy(&driver.Get("Canvas/Window/Left"));
+  Until([&] { return done; });
+  EXPECT_TRUE(Logged("the portrait \"Face\" arrived after its container was destroyed"));
+  EXPECT_EQ(driver.engine().GetSystem<engine::AddressableAssets>()->HolderCount("Face"), 0u);
+}
+
 TEST_F(TextViewTest, PortraitArrivingAfterTheWindowWentIsNotPlaced) {
   bool done = false;
   View().AddCharacter("Face", "left", [&] { done = true; });
