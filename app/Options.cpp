@@ -28,6 +28,7 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
     }
     else if (arg == "--data-dir") options.dataDir = value();
     else if (arg == "--content") options.content = value();
+    else if (arg == "--solve") options.solve = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
     else throw OptionsError("unknown option " + std::string(arg));
   }
   if (options.chapter && !sceneGiven) options.scene = "MainScene";
@@ -41,6 +42,7 @@ std::string Usage() {
          "  escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR]\n"
          "  escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]\n"
          "              [--chapter N] [--data-dir DIR] [--content DIR]\n"
+         "  escape_game --solve [CHAPTER] [--content DIR]\n"
          "\n"
          "  --scene NAME         first scene (default TitleScene)\n"
          "  --chapter N          enter chapter N at its start, in MainScene unless --scene\n"
@@ -50,6 +52,8 @@ std::string Usage() {
          "  --headless           no window: replay --script on the virtual clock\n"
          "  --script FILE        commands to replay (see README, \"Script mode\")\n"
          "  --screenshot-dir DIR where the script's screenshots go (default .)\n"
+         "  --solve [CHAPTER]    check that every chapter (or CHAPTER) can be finished;\n"
+         "                       exit 1 when one cannot\n"
          "\n"
          "exit codes: 0 done, 1 the script or a step failed, 2 bad command line,\n"
          "            3 the script ran but the game logged errors\n";

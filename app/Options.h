@@ -4,6 +4,7 @@
 //   escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR]
 //   escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]
 //               [--chapter N] [--data-dir DIR] [--content DIR]
+//   escape_game --solve [CHAPTER] [--content DIR]
 
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,8 @@ struct Options {
   std::optional<std::string> chapter;
   std::optional<std::filesystem::path> dataDir;  // else GAME_DATA_DIR or the platform's folder
   std::filesystem::path content;
+  // --solve [CHAPTER]: the solvability check of every chapter ("") or one.
+  std::optional<std::string> solve;
 };
 
 // Throws OptionsError for an unknown option, a missing value or a script

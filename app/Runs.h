@@ -17,4 +17,8 @@ inline constexpr int kExitErrorsLogged = 3;
 // step failed, kExitErrorsLogged when it ran but errors were logged.
 int RunHeadless(const Options& options);
 
+// The solvability check of the content's chapters, reported on standard
+// output: 0 when every chapter checked can be finished, 1 otherwise.
+int RunSolve(const Options& options);
+
 }  // namespace app

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   }
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
+  if (options.solve) return app::RunSolve(options);
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   if (options.chapter) game::GameManager::SetStartChapter(*options.chapter);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());

@@ -17,6 +17,14 @@ class ParsedCondition {
   bool IsEmpty() const { return terms_.empty(); }
   // Every term holds (the empty expression holds).
   bool Holds() const;
+  // Every term holds when `isDone(eventId)` tells which events are done, for
+  // callers that model event state without the Event table.
+  template <class IsDone>
+  bool HoldsWhen(IsDone&& isDone) const {
+    for (const Term& term : terms_)
+      if (isDone(std::string_view(term.eventId)) == term.negative) return false;
+    return true;
+  }
 
   // Whether one term of an expression holds: a term containing "!" needs
   // its event (the term without any "!") not done, any other term needs its
