@@ -1,26 +1,24 @@
-#include <unistd.h>
+// `--check`: the content check over the built-in data of the content.
 
-#include <filesystem>
+#include <exception>
 #include <iostream>
+#include <string>
 
+#include "ContentOnly.h"
 #include "Runs.h"
-#include "engine/core/ResourceStore.h"
-#include "engine/platform/Storage.h"
+#include "engine/core/Log.h"
 #include "game/tools/check/ContentCheck.h"
 
 namespace app {
 
 int RunCheck(const Options& options) {
-  // An empty data folder of its own, so the tables read are the content's.
-  namespace fs = std::filesystem;
-  const fs::path data = fs::temp_directory_path() / ("escape_game-check-" + std::to_string(getpid()));
-  fs::create_directories(data);
-  engine::Storage::SetFolder(data);
-  engine::ResourceStore::SetRoot(options.content / "Resources");
-  const int code = game::check::RunContentCheck(options.content, std::cout);
-  std::error_code ignored;
-  fs::remove_all(data, ignored);
-  return code;
+  ContentOnly contentOnly(options.content);
+  try {
+    return game::check::RunContentCheck(options.content, std::cout);
+  } catch (const std::exception& e) {
+    engine::log::Error(std::string("check: the content could not be read: ") + e.what());
+    return 1;
+  }
 }
 
 }  // namespace app

@@ -29,10 +29,11 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
     }
     else if (arg == "--data-dir") options.dataDir = value();
     else if (arg == "--content") options.content = value();
+    else if (arg == "--solve") options.solve = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
     else throw OptionsError("unknown option " + std::string(arg));
   }
   if (options.chapter && !sceneGiven) options.scene = "MainScene";
-  if (options.check && options.headless) throw OptionsError("--check runs without --headless");
+  if (options.check && (options.headless || options.solve)) throw OptionsError("--check runs alone, without --headless or --solve");
   if (options.headless && options.script.empty()) throw OptionsError("--headless needs --script FILE");
   if (!options.headless && !options.script.empty()) throw OptionsError("--script runs only with --headless");
   return options;
@@ -44,6 +45,7 @@ std::string Usage() {
          "  escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]\n"
          "              [--chapter N] [--data-dir DIR] [--content DIR]\n"
          "  escape_game --check [--content DIR]\n"
+         "  escape_game --solve [CHAPTER] [--content DIR]\n"
          "\n"
          "  --scene NAME         first scene (default TitleScene)\n"
          "  --chapter N          enter chapter N at its start, in MainScene unless --scene\n"
@@ -55,8 +57,11 @@ std::string Usage() {
          "  --screenshot-dir DIR where the script's screenshots go (default .)\n"
          "  --check              check the content's data and print each finding as\n"
          "                       file:line: error|warning: message\n"
+         "  --solve [CHAPTER]    check that every chapter (or CHAPTER) can be finished;\n"
+         "                       exit 1 when one cannot\n"
          "\n"
-         "exit codes: 0 done, 1 the script or a step failed (--check: an error found),\n"
+         "exit codes: 0 done, 1 the script or a step failed (--check: an error found;\n"
+         "            --solve: a chapter can't be finished),\n"
          "            2 bad command line,\n"
          "            3 the script ran but the game logged errors\n";
 }

@@ -5,6 +5,7 @@
 //   escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]
 //               [--chapter N] [--data-dir DIR] [--content DIR]
 //   escape_game --check [--content DIR]
+//   escape_game --solve [CHAPTER] [--content DIR]
 
 #include <filesystem>
 #include <optional>
@@ -30,11 +31,13 @@ struct Options {
   std::optional<std::string> chapter;
   std::optional<std::filesystem::path> dataDir;  // else GAME_DATA_DIR or the platform's folder
   std::filesystem::path content;
+  // --solve [CHAPTER]: the solvability check of every chapter ("") or one.
+  std::optional<std::string> solve;
 };
 
 // Throws OptionsError for an unknown option, a missing value or a script
 // given without --headless (and the other way round), and for --check
-// together with --headless.
+// together with --headless or --solve.
 Options ParseOptions(int argc, const char* const* argv, std::filesystem::path defaultContent);
 
 std::string Usage();

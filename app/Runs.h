@@ -20,5 +20,8 @@ int RunHeadless(const Options& options);
 // The content check over options.content, its findings on standard output:
 // 1 when an error was found, 0 otherwise. Saved tables are not read.
 int RunCheck(const Options& options);
+// The solvability check of the content's chapters, reported on standard
+// output: 0 when every chapter checked can be finished, 1 otherwise.
+int RunSolve(const Options& options);
 
 }  // namespace app

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
   if (options.check) return app::RunCheck(options);
+  if (options.solve) return app::RunSolve(options);
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   if (options.chapter) game::GameManager::SetStartChapter(*options.chapter);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());

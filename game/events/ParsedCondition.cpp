@@ -24,7 +24,7 @@ ParsedCondition::ParsedCondition(std::string_view text) {
 }
 
 bool ParsedCondition::Holds() const {
-  return std::all_of(terms_.begin(), terms_.end(), [](const Term& term) { return term.Holds(); });
+  return HoldsWhen([](std::string_view eventId) { return EventController::IsDone(eventId); });
 }
 
 std::vector<std::string_view> ParsedCondition::EventIds() const {

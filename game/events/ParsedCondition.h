@@ -19,6 +19,14 @@ class ParsedCondition {
   bool Holds() const;
   // The event id of each term, in order ("" for a term that names none).
   std::vector<std::string_view> EventIds() const;
+  // Every term holds when `isDone(eventId)` tells which events are done, for
+  // callers that model event state without the Event table.
+  template <class IsDone>
+  bool HoldsWhen(IsDone&& isDone) const {
+    for (const Term& term : terms_)
+      if (isDone(std::string_view(term.eventId)) == term.negative) return false;
+    return true;
+  }
 
   // Whether one term of an expression holds: a term containing "!" needs
   // its event (the term without any "!") not done, any other term needs its

@@ -89,6 +89,9 @@ engine::Routine ActiveUtility::Fade(engine::GameObject* obj, float duration, boo
   float elapsed = 0;
   while (elapsed <= duration) {
     elapsed += engine::Time::deltaTime();
+    // An object destroyed during its fade ends the fade; whoever waits on it
+    // still hears the end.
+    if (!target) break;
     // A zero duration reaches the target at once.
     float ratio = duration > 0 ? std::clamp(elapsed / duration, 0.f, 1.f) : 1.f;
     group().alpha = fadeIn ? ratio : 1.f - ratio;

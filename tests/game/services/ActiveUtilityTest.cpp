@@ -125,6 +125,18 @@ TEST_F(FadeTest, ZeroDurationSetsTheTargetAtOnceAndFinishesNextFrame) {
   }
 }
 
+TEST_F(FadeTest, AnObjectDestroyedDuringItsFadeStillEndsIt) {
+  auto* object = engine.world().CreateObject("Group");
+  object->AddComponent<engine::CanvasGroup>();
+  bool finished = false;
+  utility->CanvasGroupFadeOut(object, 1, [&] { finished = true; });
+  Step(5);
+  engine::Destroy(object);
+  Step(3);
+  EXPECT_TRUE(finished);
+  EXPECT_FALSE(Logged("destroyed"));
+}
+
 TEST_F(ActiveUtilityTest, DestroyChildObjectsTakesEffectAtTheEndOfTheFrame) {
   auto* parent = engine.world().CreateObject("Parent");
   for (const char* name : {"a", "b", "c"}) engine.world().CreateObject(name, parent);

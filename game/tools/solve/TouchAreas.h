@@ -1,0 +1,28 @@
+#pragma once
+// The touch areas a player can reach: the names of the rule-reporting areas
+// (EventObject, EventTextObject) in the views reachable from a first view,
+// and in the close-up of each item. Views link by LeftViewName,
+// RightViewName, BackViewName, LinkedLeftView, LinkedRightView and the Key of
+// each EventObjectViewTransition. Areas are taken whatever their activity
+// conditions say.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game::solve {
+
+struct TouchAreas {
+  std::vector<std::string> views;                             // reachable, in the order found
+  std::vector<std::string> viewAreas;                         // area names of those views, each once
+  std::map<std::string, std::vector<std::string>> itemAreas;  // item id -> area names of its close-up
+};
+
+// Reads the view templates through content/Addressables/catalog.json. A view
+// or close-up without an address, or whose file is missing or broken, is
+// logged naming it and left out; an item without a close-up has no areas.
+TouchAreas ReadTouchAreas(const std::filesystem::path& content, const std::string& firstView,
+                          const std::vector<std::string>& itemIds);
+
+}  // namespace game::solve

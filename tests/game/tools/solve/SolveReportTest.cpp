@@ -1,0 +1,113 @@
+// The solvability check over small content folders (tests/fixtures/solve/),
+// each checked for the exact report.
+
+#include "game/tools/solve/SolveReport.h"
+
+#include <gtest/gtest.h>
+
+#include "game/data/TableTestFixture.h"
+
+namespace game_test {
+namespace {
+
+class SolveReportTest : public TableTest {
+ protected:
+  // The report of every chapter of the fixture, with the time left out.
+  std::string Report(const char* fixture) {
+    const std::filesystem::path content = std::filesystem::path(TEST_FIXTURE_DIR) / "solve" / fixture;
+    engine::ResourceStore::SetRoot(content / "Resources");
+    game::CsvCache::ResetForTesting();
+    std::string text;
+    for (game::solve::SolveResult result : game::solve::SolveContent(content, "")) {
+      result.milliseconds = 0;
+      text += game::solve::FormatReport(result);
+    }
+    return text;
+  }
+
+  // Searches chapter 1 (events e1001..e1003) over the given rules, with the
+  // areas A and B in view; the report without the time.
+  std::string SolveRules(const std::string& rules) const {
+    WriteResource("ItemData", "Id,Name,Text,TextGroupId\na,a,,\nb,b,,\n");
+    WriteResource("EventData",
+                  "Id,EventId,Trigger,Result,Effect,EventNames,Conditions,Param1,Param2,Param3,DeleteItems,"
+                  "DeleteConditions,Sound,SoundKey\n" + rules);
+    game::CsvCache::ResetForTesting();
+    const game::solve::PlayModel model({"A", "B"}, {});
+    const game::solve::ChapterScope scope{"1", {"e1001", "e1002", "e1003"}, {}, ""};
+    game::solve::SolveResult result = game::solve::Solve(model, scope);
+    result.milliseconds = 0;
+    return game::solve::FormatReport(result);
+  }
+};
+
+TEST_F(SolveReportTest, ReportsEachFixture) {
+  struct Case {
+    const char* fixture;
+    const char* report;
+  };
+  const Case cases[] = {
+      // The box lies in a close-up opened from the room.
+      {"solvable",
+       "chapter 1: solvable in 2 moves, 3 states explored (0.0 ms)\n"
+       "  1. tap Box -> r1\n"
+       "  2. tap Door with key -> r2\n"},
+      {"unsolvable",
+       "chapter 1: not solvable, 1 states explored (0.0 ms)\n"
+       "chapter 1: rules no reachable state runs: r1\n"
+       "chapter 1: items no reachable state holds: key\n"},
+      // The one key used up on the chest leaves none for the door.
+      {"deadend",
+       "chapter 1: solvable in 2 moves, 4 states explored (0.0 ms)\n"
+       "  1. tap Box -> r1\n"
+       "  2. tap Door with key -> r3\n"
+       "chapter 1: 1 dead ends, the first after: tap Box -> r1; tap Chest with key -> r2\n"},
+      // The attic's view is linked from nowhere.
+      {"unreachable",
+       "chapter 1: solvable in 1 moves, 2 states explored (0.0 ms)\n"
+       "  1. tap Door -> r1\n"
+       "chapter 1: rules no reachable state runs: r2\n"
+       "chapter 1: items no reachable state holds: map\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Report(c.fixture), c.report) << c.fixture;
+}
+
+TEST_F(SolveReportTest, NamesAViewWithoutAddress) {
+  Report("unreachable");
+  EXPECT_TRUE(log_.Contains("solve: view Cellar has no catalog address"));
+}
+
+TEST_F(SolveReportTest, DetectRulesFireOnTheirOwnAfterAMove) {
+  EXPECT_EQ(SolveRules("r1,e1001,Riddle,None,None,Lock,,,,,,,False,\n"
+                       "r2,e1002,DetectEvent,ChapterClear,None,,e1001,,,,,,False,\n"),
+            "chapter 1: solvable in 1 moves, 2 states explored (0.0 ms)\n"
+            "  1. solve riddle Lock -> r1\n"
+            "     then r2 on its own\n");
+}
+
+TEST_F(SolveReportTest, CombinesItemsAsTheGameMatchesThem) {
+  const std::string gainBoth =
+      "r1,e1001,Tap,GetItem,None,A,,a,,,,,False,\n"
+      "r2,e1002,Tap,GetItem,None,B,,b,,,,,False,\n";
+  struct Case {
+    const char* clearRule;
+    const char* lastMove;  // nullptr: the chapter cannot be cleared
+  };
+  const Case cases[] = {
+      {"r3,e1003,UseItemTwoWay,ChapterClear,None,,,,b a,,,,False,", "tap item a with b -> r3"},
+      {"r3,e1003,UseItemOneWay,ChapterClear,None,,,,b a,,,,False,", "tap item b with a -> r3"},
+      {"r3,e1003,PossesionItems,ChapterClear,None,A,,,a b,,,,False,", "tap A -> r3"},
+      {"r3,e1003,PossesionItems,ChapterClear,None,A,,,a a,,,,False,", nullptr},  // one a only
+      {"r3,e1003,UseItem,ChapterClear,None,A,e1009,,a,,,,False,", nullptr},    // e1009 never done
+  };
+  for (const Case& c : cases) {
+    const std::string report = SolveRules(gainBoth + c.clearRule + "\n");
+    if (c.lastMove)
+      EXPECT_NE(report.find(std::string("3. ") + c.lastMove + "\n"), std::string::npos) << c.clearRule << report;
+    else
+      EXPECT_EQ(report.rfind("chapter 1: not solvable", 0), 0u) << c.clearRule << report;
+  }
+}
+
+}  // namespace
+}  // namespace game_test
