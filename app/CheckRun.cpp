@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <iostream>
-#include <string>
 
 #include "ContentOnly.h"
 #include "Runs.h"
@@ -13,10 +12,12 @@ namespace app {
 
 int RunCheck(const Options& options) {
   ContentOnly contentOnly(options.content);
+  // What the loaders log comes out as findings; the console would repeat it.
+  engine::log::SetConsoleEnabled(false);
   try {
     return game::check::RunContentCheck(options.content, std::cout);
   } catch (const std::exception& e) {
-    engine::log::Error(std::string("check: the content could not be read: ") + e.what());
+    std::cerr << "escape_game: check: the content could not be read: " << e.what() << '\n';
     return 1;
   }
 }

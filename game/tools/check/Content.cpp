@@ -65,7 +65,6 @@ bool LoadTable(const Content& content, const std::string& name, Findings& findin
   const std::string file = "Resources/Data/" + name + ".csv";
   engine::log::Capture capture;
   try {
-    engine::log::SetConsoleEnabled(false);
     CsvCache::GetCsv<Table>();
   } catch (const std::exception& e) {
     findings.Error(file, 0, std::string("the table can't be loaded: ") + e.what());
