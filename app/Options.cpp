@@ -16,6 +16,7 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
     };
     if (arg == "--help" || arg == "-h") options.help = true;
     else if (arg == "--headless") options.headless = true;
+    else if (arg == "--check") options.check = true;
     else if (arg == "--script") options.script = value();
     else if (arg == "--screenshot-dir") options.screenshotDir = value();
     else if (arg == "--scene") {
@@ -32,6 +33,7 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
     else throw OptionsError("unknown option " + std::string(arg));
   }
   if (options.chapter && !sceneGiven) options.scene = "MainScene";
+  if (options.check && (options.headless || options.solve)) throw OptionsError("--check runs alone, without --headless or --solve");
   if (options.headless && options.script.empty()) throw OptionsError("--headless needs --script FILE");
   if (!options.headless && !options.script.empty()) throw OptionsError("--script runs only with --headless");
   return options;
@@ -42,6 +44,7 @@ std::string Usage() {
          "  escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR]\n"
          "  escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]\n"
          "              [--chapter N] [--data-dir DIR] [--content DIR]\n"
+         "  escape_game --check [--content DIR]\n"
          "  escape_game --solve [CHAPTER] [--content DIR]\n"
          "\n"
          "  --scene NAME         first scene (default TitleScene)\n"
@@ -52,10 +55,14 @@ std::string Usage() {
          "  --headless           no window: replay --script on the virtual clock\n"
          "  --script FILE        commands to replay (see README, \"Script mode\")\n"
          "  --screenshot-dir DIR where the script's screenshots go (default .)\n"
+         "  --check              check the content's data and print each finding as\n"
+         "                       file:line: error|warning: message\n"
          "  --solve [CHAPTER]    check that every chapter (or CHAPTER) can be finished;\n"
          "                       exit 1 when one cannot\n"
          "\n"
-         "exit codes: 0 done, 1 the script or a step failed, 2 bad command line,\n"
+         "exit codes: 0 done, 1 the script or a step failed (--check: an error found;\n"
+         "            --solve: a chapter can't be finished),\n"
+         "            2 bad command line,\n"
          "            3 the script ran but the game logged errors\n";
 }
 

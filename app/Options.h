@@ -4,6 +4,7 @@
 //   escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR]
 //   escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]
 //               [--chapter N] [--data-dir DIR] [--content DIR]
+//   escape_game --check [--content DIR]
 //   escape_game --solve [CHAPTER] [--content DIR]
 
 #include <filesystem>
@@ -21,6 +22,7 @@ class OptionsError : public std::runtime_error {
 struct Options {
   bool help = false;
   bool headless = false;
+  bool check = false;  // check the content folder and exit
   std::filesystem::path script;
   std::filesystem::path screenshotDir = ".";
   std::string scene = "TitleScene";
@@ -34,7 +36,8 @@ struct Options {
 };
 
 // Throws OptionsError for an unknown option, a missing value or a script
-// given without --headless (and the other way round).
+// given without --headless (and the other way round), and for --check
+// together with --headless or --solve.
 Options ParseOptions(int argc, const char* const* argv, std::filesystem::path defaultContent);
 
 std::string Usage();

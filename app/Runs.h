@@ -1,5 +1,5 @@
 #pragma once
-// The two ways the executable runs; each returns the process exit code.
+// The ways the executable runs; each returns the process exit code.
 
 #include "Options.h"
 
@@ -17,6 +17,9 @@ inline constexpr int kExitErrorsLogged = 3;
 // step failed, kExitErrorsLogged when it ran but errors were logged.
 int RunHeadless(const Options& options);
 
+// The content check over options.content, its findings on standard output:
+// 1 when an error was found, 0 otherwise. Saved tables are not read.
+int RunCheck(const Options& options);
 // The solvability check of the content's chapters, reported on standard
 // output: 0 when every chapter checked can be finished, 1 otherwise.
 int RunSolve(const Options& options);

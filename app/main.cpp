@@ -1,5 +1,5 @@
 // The game executable: a window on the first scene, or a headless scripted
-// run (see Options.h and the README's "Script mode").
+// run (see Options.h and the README's "Script mode"), or the content check.
 
 #include <iostream>
 
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   }
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
+  if (options.check) return app::RunCheck(options);
   if (options.solve) return app::RunSolve(options);
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   if (options.chapter) game::GameManager::SetStartChapter(*options.chapter);

@@ -27,6 +27,13 @@ bool ParsedCondition::Holds() const {
   return HoldsWhen([](std::string_view eventId) { return EventController::IsDone(eventId); });
 }
 
+std::vector<std::string_view> ParsedCondition::EventIds() const {
+  std::vector<std::string_view> ids;
+  ids.reserve(terms_.size());
+  for (const Term& term : terms_) ids.push_back(term.eventId);
+  return ids;
+}
+
 bool ParsedCondition::TermHolds(std::string_view term) { return Term(term).Holds(); }
 
 }  // namespace game

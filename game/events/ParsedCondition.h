@@ -17,6 +17,8 @@ class ParsedCondition {
   bool IsEmpty() const { return terms_.empty(); }
   // Every term holds (the empty expression holds).
   bool Holds() const;
+  // The event id of each term, in order ("" for a term that names none).
+  std::vector<std::string_view> EventIds() const;
   // Every term holds when `isDone(eventId)` tells which events are done, for
   // callers that model event state without the Event table.
   template <class IsDone>

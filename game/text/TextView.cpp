@@ -28,7 +28,17 @@ size_t NextCharacterEnd(std::string_view text, size_t at) {
   return at + length;
 }
 
-std::string ConvertLineBreaks(const std::string& text) {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+}  // namespace
+
+std::string TextView::ConvertLineBreaks(const std::string& text) {
   std::string converted;
   converted.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -41,16 +51,6 @@ std::string ConvertLineBreaks(const std::string& text) {
   }
   return converted;
 }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-}  // namespace
 
 float TextView::FontSizeForAspect(float aspect) {
   if (aspect > 0.5f) return 30;

@@ -65,6 +65,9 @@ class TextView : public engine::Component, public engine::IPointerDownHandler {
   // The font size of the main and name texts for a screen of that aspect
   // (width / height): 30 above 0.5, 28 above 0.47, else 24.
   static float FontSizeForAspect(float aspect);
+  // A Text step's parameter as the window types it: "\n" written out (a
+  // backslash and an n) becomes a line break.
+  static std::string ConvertLineBreaks(const std::string& text);
 
   // Empties and shows the window, leaving skip mode.
   void ShowTextView();

@@ -1,0 +1,21 @@
+#pragma once
+// The content check's passes, each over content already loaded (Content.h);
+// the tables are those of the table cache.
+
+#include "game/tools/check/Content.h"
+#include "game/tools/check/Findings.h"
+
+namespace game::check {
+
+// Unique ids, canonical chapter numbers, event ids inside their chapter.
+void CheckTables(const Content& content, Findings& findings);
+// Events, items, text groups, views, sprites and conditions named by the data exist.
+void CheckReferences(const Content& content, Findings& findings);
+// Objects named by the rules are touch areas; touch areas are used.
+void CheckTouchAreas(const Content& content, Findings& findings);
+// Hints of every event; dialogue lines fit the text window.
+void CheckTexts(const Content& content, Findings& findings);
+// Close-up animations, first views, inventory slots, portrait containers.
+void CheckSceneRequirements(const Content& content, Findings& findings);
+
+}  // namespace game::check

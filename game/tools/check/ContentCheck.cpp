@@ -1,0 +1,21 @@
+#include "game/tools/check/ContentCheck.h"
+
+#include "game/tools/check/Checks.h"
+
+namespace game::check {
+
+int RunContentCheck(const std::filesystem::path& folder, std::ostream& out) {
+  Findings findings;
+  const Content content = LoadContent(folder, findings);
+  if (content.tablesLoaded) {
+    CheckTables(content, findings);
+    CheckReferences(content, findings);
+    CheckTouchAreas(content, findings);
+    CheckTexts(content, findings);
+  }
+  CheckSceneRequirements(content, findings);
+  findings.Print(out);
+  return findings.HasErrors() ? 1 : 0;
+}
+
+}  // namespace game::check

@@ -1,0 +1,84 @@
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/canvas/CanvasGeometry.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/SceneData.h"
+#include "game/data/EventCsv.h"
+#include "game/data/HintCsv.h"
+#include "game/data/TextDataCsv.h"
+#include "game/text/TextView.h"
+#include "game/tools/check/Checks.h"
+
+namespace game::check {
+namespace {
+
+constexpr const char* kTextScene = "MainScene";
+constexpr const char* kMainTextPath = "Canvas/TextView/Panel/Main";
+constexpr size_t kDialogueLines = 3;
+
+void CheckHints(const Content& content, Findings& findings) {
+  const TableLines& eventLines = content.tables.at("Event");
+  const auto& events = EventCsv::GetCsv().All();
+  for (size_t i = 0; i < events.size(); ++i)
+    if (!HintCsv::GetCsv().GetById(events[i]->Id()))
+      findings.Error(eventLines.file, eventLines.LineOf(i), "the event \"" + events[i]->Id() + "\" has no Hint row");
+  const TableLines& hintLines = content.tables.at("Hint");
+  const auto& hints = HintCsv::GetCsv().All();
+  for (size_t i = 0; i < hints.size(); ++i)
+    if (hints[i]->Hint1.empty() || hints[i]->Hint2.empty())
+      findings.Error(hintLines.file, hintLines.LineOf(i), "the hint of \"" + hints[i]->Id() + "\" lacks Hint1 or Hint2");
+}
+
+// Width of the dialogue window's main text box in canvas units, from the scene.
+std::optional<int> DialogueWidth(const Content& content, Findings& findings) {
+  auto scene = content.scenes.find(kTextScene);
+  if (scene == content.scenes.end()) return std::nullopt;  // reported by the scene requirements
+  const engine::ParsedScene parsed = engine::SceneData::ParseScene(scene->second.data, scene->second.file);
+  const std::string_view path = kMainTextPath;
+  const std::string_view root = path.substr(0, path.find('/'));
+  for (const auto& object : parsed.roots) {
+    if (object->name != root) continue;
+    if (const engine::GameObject* main = object->Find(path.substr(root.size() + 1)))
+      return static_cast<int>(std::lround(engine::ComputeGeometry(*main).size.x));
+  }
+  findings.Error(scene->second.file, 0, std::string("no dialogue text box ") + kMainTextPath);
+  return std::nullopt;
+}
+
+void CheckDialogueFits(const Content& content, Findings& findings) {
+  const std::optional<int> width = DialogueWidth(content, findings);
+  if (!width) return;
+  // The font size the window takes on the reference canvas.
+  const float fontSize = TextView::FontSizeForAspect(engine::kCanvasSize.x / engine::kCanvasSize.y);
+  engine::FontLibrary fonts;
+  engine::Font* font = fonts.Get(static_cast<int>(std::lround(fontSize)));
+  const TableLines& lines = content.tables.at("TextData");
+  if (!font) {
+    findings.Warning(lines.file, 0, "no UI font found: the dialogue lines were not measured");
+    return;
+  }
+  const auto& steps = TextDataCsv::GetCsv().All();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i]->Action != "Text") continue;
+    const std::string shown = TextView::ConvertLineBreaks(steps[i]->Params);
+    const size_t count =
+        engine::BreakLines(shown, *width, [font](char32_t c) { return font->Advance(c); }).size();
+    if (count > kDialogueLines)
+      findings.Error(lines.file, lines.LineOf(i),
+                     "text " + steps[i]->Id() + " takes " + std::to_string(count) + " lines of " +
+                         std::to_string(*width) + " px in the dialogue window, at most " +
+                         std::to_string(kDialogueLines) + " fit");
+  }
+}
+
+}  // namespace
+
+void CheckTexts(const Content& content, Findings& findings) {
+  CheckHints(content, findings);
+  CheckDialogueFits(content, findings);
+}
+
+}  // namespace game::check

@@ -1,0 +1,84 @@
+#include "game/tools/check/ContentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "engine/core/ResourceStore.h"
+#include "game/data/CsvCache.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CheckRun {
+  int code = 0;
+  std::string output;
+};
+
+// The clean fixture with the files of `variant` laid over it, checked.
+CheckRun CheckFixture(const std::string& variant) {
+  const fs::path fixtures = fs::path(TEST_FIXTURE_DIR) / "check";
+  testing_support::TempFolder data;  // no saved tables
+  testing_support::TempFolder content(false);
+  fs::copy(fixtures / "clean", content.Path(), fs::copy_options::recursive);
+  if (!variant.empty())
+    fs::copy(fixtures / variant, content.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const fs::path resources = engine::ResourceStore::Instance().Root();
+  engine::ResourceStore::SetRoot(content.Path() / "Resources");
+  std::ostringstream out;
+  CheckRun run;
+  run.code = game::check::RunContentCheck(content.Path(), out);
+  run.output = out.str();
+  game::CsvCache::ResetForTesting();
+  engine::ResourceStore::SetRoot(resources);
+  return run;
+}
+
+TEST(ContentCheck, CleanContentHasNoFinding) {
+  const CheckRun run = CheckFixture("");
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.code, 0);
+}
+
+// Each broken fixture gives exactly its findings, at the lines at fault.
+TEST(ContentCheck, ReportsEachFindingAtItsLine) {
+  const struct {
+    const char* variant;
+    const char* line;
+  } cases[] = {
+      {"bad_row",
+       "Resources/Data/Hint.csv:4: error: the table loader logs: can't load: e1003,扉\n"
+       "Resources/Data/Hint.csv:0: error: the table loader logs: resource Data/Hint: 1 line(s) skipped, their field "
+       "count differs from the header's 5\n"},
+      {"chapter_number",
+       "Resources/Data/Chapter.csv:2: error: chapter c01: Number \"01\" is not a decimal number without leading zeros\n"
+       "Resources/Data/Event.csv:2: error: the event \"e1001\" belongs to no chapter (no chapter N with \"e\"+N in it)\n"
+       "Resources/Data/Event.csv:3: error: the event \"e1002\" belongs to no chapter (no chapter N with \"e\"+N in it)\n"},
+      {"unknown_event",
+       "Resources/Data/EventData.csv:3: error: rule r1002: Conditions names the event \"e1003\", which is not in the "
+       "Event table\n"},
+      {"close_up_event",
+       "Resources/Views/Closeup.json:21: error: the close-up \"Closeup\": SquareViewCloseAnimation has no event at its "
+       "end\n"},
+      {"hint_text", "Resources/Data/Hint.csv:3: error: the hint of \"e1002\" lacks Hint1 or Hint2\n"},
+      {"missing_item",
+       "Resources/Data/EventData.csv:2: error: rule r1001: Param1 names the item \"key02\", which is not in ItemData\n"},
+      {"missing_view",
+       "Resources/Views/Room.json:9: error: DefaultView.RightViewName names the view \"Hall\", which is not in the "
+       "catalog\n"},
+      {"text_overflow",
+       "Resources/Data/TextData.csv:3: error: text t1002 takes 4 lines of 640 px in the dialogue window, at most 3 "
+       "fit\n"},
+  };
+  for (const auto& c : cases) {
+    const CheckRun run = CheckFixture(c.variant);
+    EXPECT_EQ(run.output, c.line) << c.variant;
+    EXPECT_EQ(run.code, 1) << c.variant;
+  }
+}
+
+}  // namespace
