@@ -15,6 +15,8 @@ void CheckReferences(const Content& content, Findings& findings);
 void CheckTouchAreas(const Content& content, Findings& findings);
 // Hints of every event; dialogue lines fit the text window.
 void CheckTexts(const Content& content, Findings& findings);
+// Every SoundKey of the rules is a listed clip with a sound file.
+void CheckSounds(const Content& content, Findings& findings);
 // Close-up animations, first views, inventory slots, portrait containers.
 void CheckSceneRequirements(const Content& content, Findings& findings);
 

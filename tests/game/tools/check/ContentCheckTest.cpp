@@ -73,6 +73,9 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"text_overflow",
        "Resources/Data/TextData.csv:3: error: text t1002 takes 4 lines of 640 px in the dialogue window, at most 3 "
        "fit\n"},
+      {"sound_key",
+       "Resources/Data/EventData.csv:3: error: rule r1002: SoundKey \"bell\" is not in the eachClips of "
+       "Resources/Prefabs/SoundManager.json\n"},
   };
   for (const auto& c : cases) {
     const CheckRun run = CheckFixture(c.variant);
