@@ -76,6 +76,10 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"sound_key",
        "Resources/Data/EventData.csv:3: error: rule r1002: SoundKey \"bell\" is not in the eachClips of "
        "Resources/Prefabs/SoundManager.json\n"},
+      {"portrait",
+       "Resources/Data/TextData.csv:3: error: text t1003: AddCharacter names the portrait \"PortraitMio\", which is "
+       "not in the catalog\n"
+       "Resources/Data/TextData.csv:4: error: text t1004: AddCharacter needs a portrait address and a position\n"},
   };
   for (const auto& c : cases) {
     const CheckRun run = CheckFixture(c.variant);
