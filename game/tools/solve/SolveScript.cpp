@@ -26,9 +26,12 @@ class ScriptWriter {
     switch (move.kind) {
       case Move::Kind::Tap: TapArea(move.target, move.selected); break;
       case Move::Kind::TapItem:
-        if (!move.selected.empty()) Select(move.selected);
+        // The close-up first: its second slot tap clears the selection, so
+        // the item to use is selected once the close-up is open.
         OpenCloseUp(move.target);
+        if (!move.selected.empty()) Select(move.selected);
         Tap("Canvas/ItemView/Panel/Item");
+        Line("# wait for the result, then tap-object Canvas/ItemView/Panel/Close");
         break;
       case Move::Kind::Riddle: Line("# solve the riddle " + move.target); break;
       case Move::Kind::Detect: break;
