@@ -29,11 +29,14 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
     }
     else if (arg == "--data-dir") options.dataDir = value();
     else if (arg == "--content") options.content = value();
+    else if (arg == "--solve-script") options.solveScript = value();
     else if (arg == "--solve") options.solve = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
     else throw OptionsError("unknown option " + std::string(arg));
   }
   if (options.chapter && !sceneGiven) options.scene = "MainScene";
   if (options.check && (options.headless || options.solve)) throw OptionsError("--check runs alone, without --headless or --solve");
+  if (!options.solveScript.empty() && (!options.solve || options.solve->empty()))
+    throw OptionsError("--solve-script runs only with --solve CHAPTER");
   if (options.headless && options.script.empty()) throw OptionsError("--headless needs --script FILE");
   if (!options.headless && !options.script.empty()) throw OptionsError("--script runs only with --headless");
   return options;
@@ -45,7 +48,7 @@ std::string Usage() {
          "  escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]\n"
          "              [--chapter N] [--data-dir DIR] [--content DIR]\n"
          "  escape_game --check [--content DIR]\n"
-         "  escape_game --solve [CHAPTER] [--content DIR]\n"
+         "  escape_game --solve [CHAPTER] [--solve-script FILE] [--content DIR]\n"
          "\n"
          "  --scene NAME         first scene (default TitleScene)\n"
          "  --chapter N          enter chapter N at its start, in MainScene unless --scene\n"
@@ -59,6 +62,8 @@ std::string Usage() {
          "                       file:line: error|warning: message\n"
          "  --solve [CHAPTER]    check that every chapter (or CHAPTER) can be finished;\n"
          "                       exit 1 when one cannot\n"
+         "  --solve-script FILE  with --solve CHAPTER: write its shortest solution to FILE\n"
+         "                       as a script skeleton (see README, \"Solvability check\")\n"
          "\n"
          "exit codes: 0 done, 1 the script or a step failed (--check: an error found;\n"
          "            --solve: a chapter can't be finished),\n"

@@ -5,7 +5,7 @@
 //   escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]
 //               [--chapter N] [--data-dir DIR] [--content DIR]
 //   escape_game --check [--content DIR]
-//   escape_game --solve [CHAPTER] [--content DIR]
+//   escape_game --solve [CHAPTER] [--solve-script FILE] [--content DIR]
 
 #include <filesystem>
 #include <optional>
@@ -33,11 +33,15 @@ struct Options {
   std::filesystem::path content;
   // --solve [CHAPTER]: the solvability check of every chapter ("") or one.
   std::optional<std::string> solve;
+  // --solve-script FILE: with --solve CHAPTER, the shortest solution written
+  // there as a replay-script skeleton.
+  std::filesystem::path solveScript;
 };
 
 // Throws OptionsError for an unknown option, a missing value or a script
 // given without --headless (and the other way round), and for --check
-// together with --headless or --solve.
+// together with --headless or --solve, and for --solve-script without
+// --solve CHAPTER.
 Options ParseOptions(int argc, const char* const* argv, std::filesystem::path defaultContent);
 
 std::string Usage();

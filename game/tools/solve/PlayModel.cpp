@@ -186,7 +186,7 @@ void PlayModel::RunDetects(PlayState& state, std::vector<Step>& steps) const {
   for (int fired = 0; fired < kMaxDetectChain && !state.cleared; ++fired) {
     const EventData* rule = FindDetect(state);
     if (!rule || !Apply(*rule, state)) return;
-    steps.push_back({{Move::Kind::Detect, "", ""}, rule});
+    steps.push_back({{Move::Kind::Detect, "", ""}, rule, {}});
   }
 }
 
@@ -203,15 +203,15 @@ PlayState PlayModel::Start(const std::vector<std::string>& doneEvents, std::vect
 std::vector<Transition> PlayModel::Next(const PlayState& state) const {
   std::vector<Transition> next;
   std::vector<const EventData*> found;
+  const std::vector<std::string> held = Held(state);
   auto tryMove = [&](Move move, const EventData* rule) {
     if (!rule || std::find(found.begin(), found.end(), rule) != found.end()) return;
     found.push_back(rule);
-    Transition transition{{{std::move(move), rule}}, state};
+    Transition transition{{{std::move(move), rule, held}}, state};
     if (!Apply(*rule, transition.to)) return;
     RunDetects(transition.to, transition.steps);
     next.push_back(std::move(transition));
   };
-  const std::vector<std::string> held = Held(state);
   std::vector<std::string> selections{""};
   selections.insert(selections.end(), held.begin(), held.end());
   auto tapAreas = [&](const std::vector<std::string>& areas) {

@@ -35,6 +35,7 @@ struct Move {
 struct Step {
   Move move;
   const EventData* rule;
+  std::vector<std::string> held;  // the item ids held when a player's move is made; empty for Detect
 };
 
 struct Transition {

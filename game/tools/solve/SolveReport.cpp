@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/data/ItemDataCsv.h"
-#include "game/tools/solve/TouchAreas.h"
 
 namespace game::solve {
 namespace {
@@ -21,11 +20,6 @@ std::string MoveText(const Move& move) {
   return text;
 }
 
-std::string StepText(const Step& step) {
-  if (step.move.kind == Move::Kind::Detect) return step.rule->Id() + " on its own";
-  return MoveText(step.move) + " -> " + step.rule->Id();
-}
-
 size_t PlayerMoves(const std::vector<Step>& steps) {
   size_t moves = 0;
   for (const Step& step : steps) moves += step.move.kind != Move::Kind::Detect;
@@ -40,7 +34,13 @@ std::string Joined(const std::vector<std::string>& names, const char* separator)
 
 }  // namespace
 
-std::vector<SolveResult> SolveContent(const std::filesystem::path& content, const std::string& chapter) {
+std::string StepText(const Step& step) {
+  if (step.move.kind == Move::Kind::Detect) return step.rule->Id() + " on its own";
+  return MoveText(step.move) + " -> " + step.rule->Id();
+}
+
+std::vector<SolveResult> SolveContent(const std::filesystem::path& content, const std::string& chapter,
+                                      std::vector<TouchAreas>* areasOut) {
   std::vector<SolveResult> results;
   const std::vector<ChapterScope> scopes = ReadChapterScopes(content, chapter);
   if (scopes.empty()) engine::log::Error("solve: chapter \"" + chapter + "\" is not in the Chapter table");
@@ -51,6 +51,7 @@ std::vector<SolveResult> SolveContent(const std::filesystem::path& content, cons
     const TouchAreas areas = ReadTouchAreas(content, scope.firstView, itemIds);
     const PlayModel model(areas.viewAreas, areas.itemAreas);
     results.push_back(Solve(model, scope));
+    if (areasOut) areasOut->push_back(areas);
   }
   return results;
 }

@@ -17,13 +17,19 @@
 #include <vector>
 
 #include "game/tools/solve/Solver.h"
+#include "game/tools/solve/TouchAreas.h"
 
 namespace game::solve {
 
 // Searches the chapters of the tables already loaded from `content`
 // (ResourceStore's root), every chapter or only `chapter`; logs an error when
-// `chapter` is not in the Chapter table.
-std::vector<SolveResult> SolveContent(const std::filesystem::path& content, const std::string& chapter);
+// `chapter` is not in the Chapter table. `areas`, when given, receives each
+// searched chapter's touch areas, in the order of the results.
+std::vector<SolveResult> SolveContent(const std::filesystem::path& content, const std::string& chapter,
+                                      std::vector<TouchAreas>* areas = nullptr);
+
+// One step as the report shows it: "tap Door with key -> r2", "r3 on its own".
+std::string StepText(const Step& step);
 
 // The report of one chapter, lines ending in "\n".
 std::string FormatReport(const SolveResult& result);

@@ -44,17 +44,24 @@ class TemplateReader {
   engine::AssetCatalog catalog_;
 };
 
-// Walks the template's objects, collecting rule-reporting area names and
-// the names of the views it links to.
-void Collect(const json& object, std::vector<std::string>& areas, std::vector<std::string>& links) {
+// Walks the template's objects, collecting rule-reporting area names, the
+// names of the views it links to and, when `places` is given, each area's
+// path from the root `path` names.
+void Collect(const json& object, std::vector<std::string>& areas, std::vector<std::string>& links,
+             std::map<std::string, std::string>* places = nullptr, const std::string& path = "") {
+  const std::string name = TextOf(object, "name");
+  const std::string here = path.empty() ? name : path + "/" + name;
   for (const auto& component : ListOf(object, "components")) {
     const std::string type = TextOf(component, "type");
-    if (type == "EventObject" || type == "EventTextObject") AddOnce(areas, TextOf(object, "name"));
+    if (type == "EventObject" || type == "EventTextObject") {
+      AddOnce(areas, name);
+      if (places) places->emplace(name, here);
+    }
     if (type == "EventObjectViewTransition") AddOnce(links, TextOf(component, "Key"));
     for (const char* field : {"LeftViewName", "RightViewName", "BackViewName", "LinkedLeftView", "LinkedRightView"})
       AddOnce(links, TextOf(component, field));
   }
-  for (const auto& child : ListOf(object, "children")) Collect(child, areas, links);
+  for (const auto& child : ListOf(object, "children")) Collect(child, areas, links, places, here);
 }
 
 }  // namespace
@@ -75,7 +82,9 @@ TouchAreas ReadTouchAreas(const std::filesystem::path& content, const std::strin
     if (!data) continue;
     result.views.push_back(view);
     std::vector<std::string> links;
-    Collect(*data, result.viewAreas, links);
+    std::map<std::string, std::string> paths;
+    Collect(*data, result.viewAreas, links, &paths);
+    for (auto& [area, path] : paths) result.places.emplace(area, TouchAreas::Place{view, std::move(path)});
     pending.insert(pending.end(), links.begin(), links.end());
   }
   for (const std::string& item : itemIds) {

@@ -14,9 +14,17 @@
 namespace game::solve {
 
 struct TouchAreas {
+  // Where an area of a reachable view lies: its view and its object path
+  // inside the view's template, from the template's root ("Room/EventInterfaces/Door").
+  struct Place {
+    std::string view;
+    std::string path;
+  };
+
   std::vector<std::string> views;                             // reachable, in the order found
   std::vector<std::string> viewAreas;                         // area names of those views, each once
   std::map<std::string, std::vector<std::string>> itemAreas;  // item id -> area names of its close-up
+  std::map<std::string, Place> places;                        // view area name -> the first place found
 };
 
 // Reads the view templates through content/Addressables/catalog.json. A view

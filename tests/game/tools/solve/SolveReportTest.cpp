@@ -2,6 +2,7 @@
 // each checked for the exact report.
 
 #include "game/tools/solve/SolveReport.h"
+#include "game/tools/solve/SolveScript.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,18 @@ namespace {
 
 class SolveReportTest : public TableTest {
  protected:
-  // The report of every chapter of the fixture, with the time left out.
-  std::string Report(const char* fixture) {
+  std::vector<game::solve::SolveResult> SolveFixture(const char* fixture,
+                                                     std::vector<game::solve::TouchAreas>* areas = nullptr) {
     const std::filesystem::path content = std::filesystem::path(TEST_FIXTURE_DIR) / "solve" / fixture;
     engine::ResourceStore::SetRoot(content / "Resources");
     game::CsvCache::ResetForTesting();
+    return game::solve::SolveContent(content, "", areas);
+  }
+
+  // The report of every chapter of the fixture, with the time left out.
+  std::string Report(const char* fixture) {
     std::string text;
-    for (game::solve::SolveResult result : game::solve::SolveContent(content, "")) {
+    for (game::solve::SolveResult result : SolveFixture(fixture)) {
       result.milliseconds = 0;
       text += game::solve::FormatReport(result);
     }
@@ -70,6 +76,32 @@ TEST_F(SolveReportTest, ReportsEachFixture) {
        "chapter 1: items no reachable state holds: map\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Report(c.fixture), c.report) << c.fixture;
+}
+
+// The room's door needs the key from the box on the shelf, a view away; the
+// key sits behind a second item so that its slot is not the first.
+TEST_F(SolveReportTest, WritesTheSolutionAsAScriptSkeleton) {
+  std::vector<game::solve::TouchAreas> areas;
+  const auto results = SolveFixture("script", &areas);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(game::solve::FormatScript(results[0], areas[0]),
+            "# chapter 1: skeleton of the shortest solution (walks left to fill in)\n"
+            "# 1. tap Door -> r1\n"
+            "tap-object Canvas/Views/Room/EventInterfaces/Door\n"
+            "#    then r2 on its own\n"
+            "# 2. tap Box -> r3\n"
+            "# walk to Shelf\n"
+            "tap-object Canvas/Views/Shelf/Front/EventInterfaces/Box\n"
+            "# 3. tap item key with note -> r4\n"
+            "tap-object Canvas/Items/Slot1\n"
+            "tap-object Canvas/Items/Slot1\n"
+            "tap-object Canvas/Items/Slot0\n"
+            "tap-object Canvas/ItemView/Panel/Item\n"
+            "# wait for the result, then tap-object Canvas/ItemView/Panel/Close\n"
+            "# 4. tap Door with key -> r5\n"
+            "# walk to Room\n"
+            "tap-object Canvas/Items/Slot1\n"
+            "tap-object Canvas/Views/Room/EventInterfaces/Door\n");
 }
 
 TEST_F(SolveReportTest, NamesAViewWithoutAddress) {
