@@ -13,8 +13,10 @@ void CheckTables(const Content& content, Findings& findings);
 void CheckReferences(const Content& content, Findings& findings);
 // Objects named by the rules are touch areas; touch areas are used.
 void CheckTouchAreas(const Content& content, Findings& findings);
-// Hints of every event; dialogue lines fit the text window.
+// Hints of every event; dialogue lines fit the text window; portraits exist.
 void CheckTexts(const Content& content, Findings& findings);
+// Every SoundKey of the rules is a listed clip with a sound file.
+void CheckSounds(const Content& content, Findings& findings);
 // Close-up animations, first views, inventory slots, portrait containers.
 void CheckSceneRequirements(const Content& content, Findings& findings);
 

@@ -127,7 +127,11 @@ void ReadCatalog(Content& content, Findings& findings) {
         continue;
       }
       content.catalog[address] = file.get<std::string>();
-      if (!content.templates.contains(file.get<std::string>()))
+      if (LeavesResources(file.get<std::string>()))
+        findings.Error(content.catalogFile, LineWith(text, {"\"" + address + "\""}),
+                       "the address \"" + address + "\" names " + file.get<std::string>() +
+                           ", a path that leaves Resources/ (refused at run time)");
+      else if (!content.templates.contains(file.get<std::string>()))
         findings.Error(content.catalogFile, LineWith(text, {"\"" + address + "\""}),
                        "the address \"" + address + "\" names " + file.get<std::string>() +
                            ", which is no readable template under Resources/");
@@ -175,6 +179,12 @@ Content LoadContent(const fs::path& folder, Findings& findings) {
   }
   ReadCatalog(content, findings);
   return content;
+}
+
+bool LeavesResources(std::string_view path) {
+  const fs::path relative{std::string(path)};
+  if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) return true;
+  return std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
 }
 
 int LineWith(std::string_view text, std::initializer_list<std::string_view> needles) {

@@ -50,6 +50,10 @@ struct Content {
 // templates and catalog.
 Content LoadContent(const std::filesystem::path& folder, Findings& findings);
 
+// Whether a resource path is absolute or climbs out with "..": the resource
+// store refuses such paths at run time.
+bool LeavesResources(std::string_view path);
+
 // The first line (1-based) of `text` containing every one of `needles`, or 0.
 int LineWith(std::string_view text, std::initializer_list<std::string_view> needles);
 

@@ -136,9 +136,12 @@ void CheckFile(const Content& content, const JsonFile& file, Findings& findings)
   });
   ForEachComponent(file.data, "Image", [&](const nlohmann::json& object, const nlohmann::json& component) {
     const std::string sprite = StringField(component, "sprite");
-    if (!sprite.empty() && !content.ResourceExists(sprite))
-      findings.Error(file.file, lineOf("sprite", sprite),
-                     "object " + Quoted(StringField(object, "name")) + ": the sprite " + Quoted(sprite) + " does not exist");
+    const std::string what = "object " + Quoted(StringField(object, "name")) + ": the sprite " + Quoted(sprite);
+    if (sprite.empty()) return;
+    if (LeavesResources(sprite))
+      findings.Error(file.file, lineOf("sprite", sprite), what + " leaves Resources/ (refused at run time)");
+    else if (!content.ResourceExists(sprite))
+      findings.Error(file.file, lineOf("sprite", sprite), what + " does not exist");
   });
 }
 

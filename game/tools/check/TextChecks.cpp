@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/canvas/CanvasGeometry.h"
 #include "engine/render/FontLibrary.h"
@@ -9,6 +10,7 @@
 #include "game/data/EventCsv.h"
 #include "game/data/HintCsv.h"
 #include "game/data/TextDataCsv.h"
+#include "game/data/TextSplit.h"
 #include "game/text/TextView.h"
 #include "game/tools/check/Checks.h"
 
@@ -74,11 +76,28 @@ void CheckDialogueFits(const Content& content, Findings& findings) {
   }
 }
 
+// An AddCharacter step names a portrait address of the catalog and a position.
+void CheckPortraits(const Content& content, Findings& findings) {
+  const TableLines& lines = content.tables.at("TextData");
+  const auto& steps = TextDataCsv::GetCsv().All();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i]->Action != "AddCharacter") continue;
+    const std::vector<std::string> words = SplitToStrings(steps[i]->Params, ' ');
+    const std::string what = "text " + steps[i]->Id() + ": AddCharacter";
+    if (words.size() < 2)
+      findings.Error(lines.file, lines.LineOf(i), what + " needs a portrait address and a position");
+    if (!words.empty() && !content.catalog.contains(words[0]))
+      findings.Error(lines.file, lines.LineOf(i),
+                     what + " names the portrait \"" + words[0] + "\", which is not in the catalog");
+  }
+}
+
 }  // namespace
 
 void CheckTexts(const Content& content, Findings& findings) {
   CheckHints(content, findings);
   CheckDialogueFits(content, findings);
+  CheckPortraits(content, findings);
 }
 
 }  // namespace game::check

@@ -73,6 +73,22 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"text_overflow",
        "Resources/Data/TextData.csv:3: error: text t1002 takes 4 lines of 640 px in the dialogue window, at most 3 "
        "fit\n"},
+      {"sound_key",
+       "Resources/Data/EventData.csv:3: error: rule r1002: SoundKey \"bell\" is not in the eachClips of "
+       "Resources/Prefabs/SoundManager.json\n"},
+      {"portrait",
+       "Resources/Data/TextData.csv:3: error: text t1003: AddCharacter names the portrait \"PortraitMio\", which is "
+       "not in the catalog\n"
+       "Resources/Data/TextData.csv:4: error: text t1004: AddCharacter needs a portrait address and a position\n"},
+      {"path_outside",
+       "Addressables/catalog.json:6: error: the address \"PortraitYu\" names ../Portraits/PortraitYu.json, a path "
+       "that leaves Resources/ (refused at run time)\n"
+       "Addressables/catalog.json:5: error: the address \"key01\" names /Items/key01.json, a path that leaves "
+       "Resources/ (refused at run time)\n"
+       "Resources/Data/ItemData.csv:2: error: item \"key01\" has no close-up template at the catalog address "
+       "\"key01\"\n"
+       "Resources/Portraits/PortraitYu.json:3: error: object \"PortraitYu\": the sprite "
+       "\"../Resources/Sprites/Items/key01\" leaves Resources/ (refused at run time)\n"},
   };
   for (const auto& c : cases) {
     const CheckRun run = CheckFixture(c.variant);
