@@ -26,8 +26,7 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
       options.chapter = value();
       if (options.chapter->empty() || options.chapter->find_first_not_of("0123456789") != std::string::npos)
         throw OptionsError("--chapter needs a chapter number, got \"" + *options.chapter + "\"");
-    }
-    else if (arg == "--data-dir") options.dataDir = value();
+    } else if (arg == "--data-dir") options.dataDir = value();
     else if (arg == "--content") options.content = value();
     else if (arg == "--solve-script") options.solveScript = value();
     else if (arg == "--solve") options.solve = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
