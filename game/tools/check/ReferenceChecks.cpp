@@ -9,7 +9,7 @@
 #include "game/data/TextSplit.h"
 #include "game/events/ParsedCondition.h"
 #include "game/tools/check/Checks.h"
-#include "game/tools/check/JsonWalk.h"
+#include "game/tools/SceneJson.h"
 
 namespace game::check {
 namespace {
@@ -105,38 +105,38 @@ void CheckFile(const Content& content, const JsonFile& file, Findings& findings)
   ForEachComponent(file.data, "EventTextObject", [&](const nlohmann::json& object, const nlohmann::json& component) {
     const auto text = component.find("EventText");
     if (text == component.end() || !text->is_object()) return;
-    const std::string groups = StringField(*text, "GroupIds");
-    const std::string what = "object " + Quoted(StringField(object, "name")) + ": EventText.GroupIds";
+    const std::string groups = TextOf(*text, "GroupIds");
+    const std::string what = "object " + Quoted(TextOf(object, "name")) + ": EventText.GroupIds";
     ForEachName(groups, [&](std::string_view group) {
       CheckTextGroup(group, what, file.file, lineOf("GroupIds", groups), findings);
     });
-    CheckCondition(StringField(*text, "Condition"), "object " + Quoted(StringField(object, "name")) + ": EventText.Condition",
-                   file.file, lineOf("Condition", StringField(*text, "Condition")), findings);
+    CheckCondition(TextOf(*text, "Condition"), "object " + Quoted(TextOf(object, "name")) + ": EventText.Condition",
+                   file.file, lineOf("Condition", TextOf(*text, "Condition")), findings);
   });
   ForEachComponent(file.data, "DefaultView", [&](const nlohmann::json&, const nlohmann::json& component) {
     for (const char* field : {"LeftViewName", "RightViewName", "BackViewName"}) {
-      const std::string view = StringField(component, field);
+      const std::string view = TextOf(component, field);
       if (!view.empty()) CheckView(content, view, std::string("DefaultView.") + field, file.file, lineOf(field, view), findings);
     }
   });
   ForEachComponent(file.data, "EventObjectViewTransition", [&](const nlohmann::json& object, const nlohmann::json& component) {
-    const std::string key = StringField(component, "Key");
-    CheckView(content, key, "object " + Quoted(StringField(object, "name")) + ": EventObjectViewTransition.Key", file.file,
+    const std::string key = TextOf(component, "Key");
+    CheckView(content, key, "object " + Quoted(TextOf(object, "name")) + ": EventObjectViewTransition.Key", file.file,
               lineOf("Key", key), findings);
   });
   ForEachComponent(file.data, "MainScene", [&](const nlohmann::json&, const nlohmann::json& component) {
     const auto conditions = component.find("FirstViewConditions");
     if (conditions == component.end() || !conditions->is_array()) return;
     for (const nlohmann::json& entry : *conditions) {
-      const std::string view = StringField(entry, "Value");
+      const std::string view = TextOf(entry, "Value");
       const int line = lineOf("Value", view);
       CheckView(content, view, "MainScene.FirstViewConditions", file.file, line, findings);
-      CheckCondition(StringField(entry, "Condition"), "MainScene.FirstViewConditions", file.file, line, findings);
+      CheckCondition(TextOf(entry, "Condition"), "MainScene.FirstViewConditions", file.file, line, findings);
     }
   });
   ForEachComponent(file.data, "Image", [&](const nlohmann::json& object, const nlohmann::json& component) {
-    const std::string sprite = StringField(component, "sprite");
-    const std::string what = "object " + Quoted(StringField(object, "name")) + ": the sprite " + Quoted(sprite);
+    const std::string sprite = TextOf(component, "sprite");
+    const std::string what = "object " + Quoted(TextOf(object, "name")) + ": the sprite " + Quoted(sprite);
     if (sprite.empty()) return;
     if (LeavesResources(sprite))
       findings.Error(file.file, lineOf("sprite", sprite), what + " leaves Resources/ (refused at run time)");

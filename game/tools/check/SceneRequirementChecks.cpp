@@ -1,7 +1,7 @@
 #include <string>
 
 #include "game/tools/check/Checks.h"
-#include "game/tools/check/JsonWalk.h"
+#include "game/tools/SceneJson.h"
 
 namespace game::check {
 namespace {
@@ -33,7 +33,7 @@ bool HasEndEvent(const nlohmann::json& state) {
 
 void CheckCloseUpAnimations(const JsonFile& file, Findings& findings) {
   ForEachComponent(file.data, "SquareView", [&](const nlohmann::json& object, const nlohmann::json&) {
-    const std::string name = StringField(object, "name");
+    const std::string name = TextOf(object, "name");
     const int line = LineWith(file.text, {"\"SquareView\""});
     const nlohmann::json* animator = ComponentOf(object, "Animator");
     if (!animator) {
@@ -44,7 +44,7 @@ void CheckCloseUpAnimations(const JsonFile& file, Findings& findings) {
       const nlohmann::json* found = nullptr;
       if (auto states = animator->find("states"); states != animator->end() && states->is_array())
         for (const nlohmann::json& state : *states)
-          if (state.is_object() && StringField(state, "name") == wanted) found = &state;
+          if (state.is_object() && TextOf(state, "name") == wanted) found = &state;
       if (!found)
         findings.Error(file.file, line, "the close-up \"" + name + "\" has no animation state " + wanted);
       else if (!HasEndEvent(*found))

@@ -3,7 +3,7 @@
 
 #include "game/data/EventDataCsv.h"
 #include "game/tools/check/Checks.h"
-#include "game/tools/check/JsonWalk.h"
+#include "game/tools/SceneJson.h"
 
 namespace game::check {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/data/EventDataCsv.h"
 #include "game/data/TextSplit.h"
 #include "game/tools/check/Checks.h"
-#include "game/tools/check/JsonWalk.h"
+#include "game/tools/SceneJson.h"
 
 namespace game::check {
 namespace {
@@ -18,7 +18,7 @@ std::set<std::string> TouchAreaNames(const Content& content) {
   for (const auto& [resource, file] : content.templates)
     for (const char* type : kTouchAreaTypes)
       ForEachComponent(file.data, type, [&](const nlohmann::json& object, const nlohmann::json&) {
-        names.insert(StringField(object, "name"));
+        names.insert(TextOf(object, "name"));
       });
   return names;
 }
@@ -51,13 +51,13 @@ void CheckRuleTargets(const Content& content, const std::set<std::string>& areas
 
 bool HasText(const nlohmann::json& eventTextObject) {
   auto text = eventTextObject.find("EventText");
-  return text != eventTextObject.end() && text->is_object() && !StringField(*text, "GroupIds").empty();
+  return text != eventTextObject.end() && text->is_object() && !TextOf(*text, "GroupIds").empty();
 }
 
 void CheckUnusedAreas(const Content& content, const std::set<std::string>& named, Findings& findings) {
   for (const auto& [resource, file] : content.templates) {
     auto warn = [&](const nlohmann::json& object, const char* what) {
-      const std::string name = StringField(object, "name");
+      const std::string name = TextOf(object, "name");
       if (named.contains(name)) return;
       findings.Warning(file.file, LineWith(file.text, {"\"name\"", "\"" + name + "\""}),
                        "the touch area \"" + name + "\" " + what);

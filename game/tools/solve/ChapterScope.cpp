@@ -10,7 +10,7 @@
 #include "game/data/ChapterCsv.h"
 #include "game/data/EventCsv.h"
 #include "game/events/ParsedCondition.h"
-#include "game/tools/solve/JsonLists.h"
+#include "game/tools/SceneJson.h"
 
 namespace game::solve {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneData.h"
-#include "game/tools/solve/JsonLists.h"
+#include "game/tools/SceneJson.h"
 
 namespace game::solve {
 namespace {
