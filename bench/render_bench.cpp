@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/main/OffscreenRender.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
@@ -39,11 +40,7 @@ struct Room {
   std::vector<engine::Image*> sprites;
 
   Room() {
-    engine::platform::DisplayOptions options;
-    options.offscreen = true;
-    options.width = 1080;
-    options.height = 1920;
-    render = engine.AddSystem<engine::RenderSystem>(options);
+    render = bench::AddOffscreenRender(engine);
     engine::World& world = engine.world();
     Place(world, "background", 0, 0, 1080, 1920)->AddComponent<engine::Image>()->sprite = {"Sprites/Others/room1"};
     const char* pictures[] = {"Sprites/Others/key", "Sprites/Others/lamp", "Sprites/Others/star", "Sprites/Others/checkmark"};

@@ -25,6 +25,7 @@
 
 #include <unistd.h>
 
+#include "bench/main/OffscreenRender.h"
 #include "engine/assets/AddressableAssets.h"
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
@@ -94,11 +95,7 @@ struct WallScene {
   game::ViewController* views = nullptr;
 
   WallScene() {
-    engine::platform::DisplayOptions options;
-    options.offscreen = true;
-    options.width = 1080;
-    options.height = 1920;
-    render = engine.AddSystem<engine::RenderSystem>(options);
+    render = bench::AddOffscreenRender(engine);
     engine.AddSystem<engine::AddressableAssets>(engine);
     engine::GameObject* controller = engine.world().CreateObject("ViewController");
     views = controller->AddComponent<game::ViewController>();
