@@ -11,7 +11,8 @@ namespace game::check {
 void CheckTables(const Content& content, Findings& findings);
 // Events, items, text groups, views, sprites and conditions named by the data exist.
 void CheckReferences(const Content& content, Findings& findings);
-// Objects named by the rules are touch areas; touch areas are used.
+// Objects named by the rules are touch areas, riddles or scripted puzzles;
+// touch areas are used.
 void CheckTouchAreas(const Content& content, Findings& findings);
 // Hints of every event; dialogue lines fit the text window; portraits exist.
 void CheckTexts(const Content& content, Findings& findings);
