@@ -8,9 +8,18 @@
 #include "game/scene_events/EventObject.h"
 #include "game/scene_events/EventObjectFilter.h"
 #include "game/scene_events/EventObjectViewTransition.h"
+#include "game/scene_events/EventStatePattern1.h"
+#include "game/scene_events/EventStatePattern2.h"
+#include "game/scene_events/EventStatePattern3.h"
+#include "game/scene_events/EventStatePattern4.h"
+#include "game/scene_events/EventStatePatternBase.h"
+#include "game/scene_events/EventSwitch.h"
 #include "game/scene_events/EventTextCondition.h"
 #include "game/scene_events/EventTextObject.h"
 #include "game/scene_events/ItemEventDetector.h"
+#include "game/scene_events/props/Lamps.h"
+#include "game/scene_events/props/SoundController.h"
+#include "game/scene_events/props/Tv.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
 #include "game/scenes/MainScene.h"
@@ -81,6 +90,15 @@ void RegisterGameTypes() {
     RegisterEventTextConditionTypes();
     RegisterEventTextObjectTypes();
     RegisterEventBaseTypes();
+    RegisterEventSwitchTypes();
+    RegisterEventStatePattern1Types();
+    RegisterEventStatePattern2Types();
+    RegisterEventStatePattern3Types();
+    RegisterEventStatePatternBaseTypes();
+    RegisterEventStatePattern4Types();
+    RegisterLampsTypes();
+    RegisterTvTypes();
+    RegisterSoundControllerTypes();
     RegisterItemControllerTypes();
     RegisterItemFrameTypes();
     RegisterItemViewTypes();
