@@ -43,6 +43,19 @@ void InputWheels::SetWheelCount(int count) {
     if (engine::GameObject* wheel = InputObjects[i].get()) wheel->SetActive(active);
     if (active) CurrentValues.push_back(0);
   }
+  CentreActiveWheels(count);
+}
+
+void InputWheels::CentreActiveWheels(int count) {
+  if (rowPositions_.size() != InputObjects.size()) {
+    rowPositions_.clear();
+    for (const auto& wheel : InputObjects) rowPositions_.push_back(wheel ? wheel->rect.anchoredPosition.x : 0);
+  }
+  const int wheels = static_cast<int>(rowPositions_.size());
+  if (count <= 0 || count > wheels) return;
+  const float shift = (rowPositions_[wheels - 1] - rowPositions_[count - 1]) / 2;
+  for (int i = 0; i < wheels; ++i)
+    if (engine::GameObject* wheel = InputObjects[i].get()) wheel->rect.anchoredPosition.x = rowPositions_[i] + shift;
 }
 
 void InputWheels::ShowOnAllLabels(const std::string& text) {

@@ -29,10 +29,17 @@ class InputWheels : public InputBase {
  protected:
   // The symbols the wheels turn through; none in the base.
   virtual const std::string& Symbols() const;
-  // Wheels below `count` active, each at the first symbol; the others hidden.
+  // Wheels below `count` active, each at the first symbol; the others
+  // hidden. The active wheels are centred where the whole row stood.
   void SetWheelCount(int count);
   // Every label shows `text`.
   void ShowOnAllLabels(const std::string& text);
+
+ private:
+  void CentreActiveWheels(int count);
+
+  // The wheels' horizontal positions from scene data, taken at the first set-up.
+  std::vector<float> rowPositions_;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().
