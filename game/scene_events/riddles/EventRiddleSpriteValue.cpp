@@ -1,0 +1,59 @@
+#include "game/scene_events/riddles/EventRiddleSpriteValue.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Registration.h"
+#include "game/scene_events/EventInterface.h"
+#include "game/scene_events/riddles/RiddleDisplay.h"
+
+namespace game {
+
+void EventRiddleSpriteValue::OnTouchWithObject(EventInterface& obj) {
+  auto i = TouchedValue(obj);
+  if (!i) return;
+  PlayTapSound();
+  const auto index = static_cast<std::int32_t>(*i);
+  const auto n = static_cast<std::int32_t>(Sprites.size());
+  if (ReverseSprite) {
+    // In 64 bits: the value may be INT32_MAX.
+    if (static_cast<std::int64_t>(CurrentValues[*i]) + 1 == n) IsIncrement = false;
+    if (CurrentValues[*i] == 0) IsIncrement = true;
+  }
+  if (IsIncrement)
+    IncrementValue(index, n - 1, 0);
+  else
+    DecrementValue(index, 0, n - 1);
+  SyncObjectState();
+  CheckValue();
+}
+
+void EventRiddleSpriteValue::SyncObjectState() {
+  for (std::size_t i = 0; i < Images.size() && i < CurrentValues.size(); ++i) {
+    engine::Image* image = DisplayEntry(Images, i);
+    if (!image) continue;
+    std::int32_t value = CurrentValues[i];
+    if (value < 0) {
+      image->gameObject().SetActive(false);
+    } else if (static_cast<std::size_t>(value) < Sprites.size()) {
+      image->gameObject().SetActive(true);
+      image->sprite = Sprites[value];
+    } else {
+      ReportValueOutOfRange(i, "0 .. " + std::to_string(Sprites.size()) + " - 1 (the Sprites)");
+    }
+  }
+}
+
+void EventRiddleSpriteValue::ReportContentErrors() const {
+  ReportDisplayList(Describe(), "Images", Images, CurrentValues.size());
+}
+
+void RegisterEventRiddleSpriteValueTypes() {
+  engine::RegisterComponent<EventRiddleSpriteValue>("EventRiddleSpriteValue", [](auto& t) {
+    t.template Base<EventMatchValues>();
+    t.Field("Sprites", &EventRiddleSpriteValue::Sprites);
+    t.Field("Images", &EventRiddleSpriteValue::Images);
+    t.Field("ReverseSprite", &EventRiddleSpriteValue::ReverseSprite);
+    t.Field("IsIncrement", &EventRiddleSpriteValue::IsIncrement);
+  });
+}
+
+}  // namespace game
