@@ -5,19 +5,23 @@
 #include "game/scene_events/EventInterface.h"
 
 namespace game {
+namespace {
+
+constexpr std::size_t kRows = 4;
+
+}  // namespace
 
 void BackAlleyA2_Box_Riddle::InitOnStart() {
-  lines_ = {Line1, Line2, Line3, Line4};
-  EventMatchValues::InitOnStart();
-  if (LineIncrementStates.size() < lines_.size()) {
+  RowPositionRiddle::InitOnStart();
+  if (LineIncrementStates.size() < kRows) {
     engine::log::Warning(Describe() + ": LineIncrementStates has " + std::to_string(LineIncrementStates.size()) +
-                         " entries for " + std::to_string(lines_.size()) + " rows; the others start upward");
-    LineIncrementStates.resize(lines_.size(), true);
+                         " entries for " + std::to_string(kRows) + " rows; the others start upward");
+    LineIncrementStates.resize(kRows, true);
   }
 }
 
 void BackAlleyA2_Box_Riddle::OnTouchWithObject(EventInterface& obj) {
-  auto i = TouchedValue(obj, lines_.size());
+  auto i = TouchedRow(obj);
   if (!i) return;
   PlayTapSound();
   // In 64 bits: a scene-data value may sit at either end of the 32-bit range.
@@ -34,15 +38,10 @@ void BackAlleyA2_Box_Riddle::OnTouchWithObject(EventInterface& obj) {
   CheckValue();
 }
 
-void BackAlleyA2_Box_Riddle::SyncObjectState() { ShowRowPositions(lines_, CurrentValues); }
-
 void RegisterBackAlleyA2_Box_RiddleTypes() {
   engine::RegisterComponent<BackAlleyA2_Box_Riddle>("BackAlleyA2_Box_Riddle", [](auto& t) {
     t.template Base<EventMatchValues>();
-    t.Field("Line1", &BackAlleyA2_Box_Riddle::Line1);
-    t.Field("Line2", &BackAlleyA2_Box_Riddle::Line2);
-    t.Field("Line3", &BackAlleyA2_Box_Riddle::Line3);
-    t.Field("Line4", &BackAlleyA2_Box_Riddle::Line4);
+    RowPositionRiddle::RegisterLines(t);
     t.Field("LineIncrementStates", &BackAlleyA2_Box_Riddle::LineIncrementStates);
   });
 }

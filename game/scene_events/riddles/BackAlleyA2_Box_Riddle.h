@@ -7,14 +7,12 @@
 
 #include <vector>
 
-#include "game/scene_events/riddles/EventMatchValues.h"
-#include "game/scene_events/riddles/RiddleDisplay.h"
+#include "game/scene_events/riddles/RowPositionRiddle.h"
 
 namespace game {
 
-class BackAlleyA2_Box_Riddle : public EventMatchValues {
+class BackAlleyA2_Box_Riddle : public RowPositionRiddle {
  public:
-  RiddleRow Line1, Line2, Line3, Line4;
   // The direction of each row: true steps upward.
   std::vector<bool> LineIncrementStates{true, true, true, true};
 
@@ -22,10 +20,6 @@ class BackAlleyA2_Box_Riddle : public EventMatchValues {
 
  protected:
   void InitOnStart() override;
-  void SyncObjectState() override;
-
- private:
-  std::vector<RiddleRow> lines_;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

@@ -16,6 +16,9 @@ void BackAlleyB_Box_Riddle::OnTouchWithObject(EventInterface& obj) {
                        std::to_string(button) + "; the touch is ignored");
     return;
   }
+  if (static_cast<std::size_t>(button) >= ButtonImages.size())
+    engine::log::Warning(Describe() + ": no ButtonImages entry for the touch area " + obj.gameObject().Path() +
+                         " (Index " + std::to_string(button) + "); the press counts without a picture");
   TouchEnabled = false;
   PlayTapSound();
   SetActiveIfPresent(DisplayEntry(ButtonImages, static_cast<std::size_t>(button)), true);

@@ -3,25 +3,13 @@
 // position -1; row i shows its value by making only object `value` of the
 // row active (none at -1). A tap on row i steps it -1, 0, 1, 2, 3, -1, ...
 
-#include <vector>
-
-#include "game/scene_events/riddles/EventMatchValues.h"
-#include "game/scene_events/riddles/RiddleDisplay.h"
+#include "game/scene_events/riddles/RowPositionRiddle.h"
 
 namespace game {
 
-class BackAlleyC_Tv_Riddle : public EventMatchValues {
+class BackAlleyC_Tv_Riddle : public RowPositionRiddle {
  public:
-  RiddleRow Line1, Line2, Line3, Line4;
-
   void OnTouchWithObject(EventInterface& obj) override;
-
- protected:
-  void InitOnStart() override;
-  void SyncObjectState() override;
-
- private:
-  std::vector<RiddleRow> lines_;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

@@ -58,8 +58,8 @@ std::optional<std::size_t> EventMatchValues::TouchedValue(const EventInterface& 
 void EventMatchValues::ReportValueOutOfRange(std::size_t index, std::string_view range) const {
   if (reportedOutOfRange_) return;
   reportedOutOfRange_ = true;
-  engine::log::Error(Describe() + ": CurrentValues[" + std::to_string(index) + "] = " +
-                     std::to_string(CurrentValues[index]) + " is outside " + std::string(range) +
+  engine::log::Error(Describe() + ": CurrentValues[" + std::to_string(index) +
+                     "] = " + std::to_string(CurrentValues[index]) + " is outside " + std::string(range) +
                      "; that element is left as it is");
 }
 

@@ -17,19 +17,12 @@ void EventRiddleColorValue::OnTouchWithObject(EventInterface& obj) {
 }
 
 void EventRiddleColorValue::SyncObjectState() {
-  for (std::size_t i = 0; i < Images.size() && i < CurrentValues.size(); ++i) {
-    engine::Image* image = DisplayEntry(Images, i);
-    if (!image) continue;
-    std::int32_t value = CurrentValues[i];
-    if (value < 0) {
-      image->gameObject().SetActive(false);
-    } else if (static_cast<std::size_t>(value) < Colors.size()) {
-      image->gameObject().SetActive(true);
-      image->color = Colors[value];
-    } else {
-      ReportValueOutOfRange(i, "-1 .. " + std::to_string(Colors.size()) + " - 1 (the Colors)");
-    }
-  }
+  ShowImageChoices(
+      Images, CurrentValues, Colors.size(),
+      [this](engine::Image& image, std::size_t value) { image.color = Colors[value]; },
+      [this](std::size_t i) {
+        ReportValueOutOfRange(i, "-1 .. " + std::to_string(Colors.size()) + " - 1 (the Colors)");
+      });
 }
 
 void EventRiddleColorValue::ReportContentErrors() const {

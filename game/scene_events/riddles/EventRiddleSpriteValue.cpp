@@ -27,19 +27,12 @@ void EventRiddleSpriteValue::OnTouchWithObject(EventInterface& obj) {
 }
 
 void EventRiddleSpriteValue::SyncObjectState() {
-  for (std::size_t i = 0; i < Images.size() && i < CurrentValues.size(); ++i) {
-    engine::Image* image = DisplayEntry(Images, i);
-    if (!image) continue;
-    std::int32_t value = CurrentValues[i];
-    if (value < 0) {
-      image->gameObject().SetActive(false);
-    } else if (static_cast<std::size_t>(value) < Sprites.size()) {
-      image->gameObject().SetActive(true);
-      image->sprite = Sprites[value];
-    } else {
-      ReportValueOutOfRange(i, "0 .. " + std::to_string(Sprites.size()) + " - 1 (the Sprites)");
-    }
-  }
+  ShowImageChoices(
+      Images, CurrentValues, Sprites.size(),
+      [this](engine::Image& image, std::size_t value) { image.sprite = Sprites[value]; },
+      [this](std::size_t i) {
+        ReportValueOutOfRange(i, "0 .. " + std::to_string(Sprites.size()) + " - 1 (the Sprites)");
+      });
 }
 
 void EventRiddleSpriteValue::ReportContentErrors() const {

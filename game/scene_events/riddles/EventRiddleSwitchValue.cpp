@@ -16,7 +16,8 @@ void EventRiddleSwitchValue::OnTouchWithObject(EventInterface& obj) {
 }
 
 void EventRiddleSwitchValue::SyncObjectState() {
-  for (std::size_t i = 0; i < CurrentValues.size(); ++i) SetActiveIfPresent(DisplayEntry(Images, i), CurrentValues[i] == 1);
+  for (std::size_t i = 0; i < CurrentValues.size(); ++i)
+    SetActiveIfPresent(DisplayEntry(Images, i), CurrentValues[i] == 1);
 }
 
 void EventRiddleSwitchValue::ReportContentErrors() const {

@@ -82,9 +82,9 @@ void EventRiddleTextValue::ReportContentErrors() const {
 void RegisterEventRiddleTextValueTypes() {
   using Type = EventRiddleTextValue::CharacterType;
   engine::RegisterEnum<Type>("EventRiddleTextValue.CharacterType", {{"Number", Type::Number},
-                                                                     {"Alphabet", Type::Alphabet},
-                                                                     {"NumberAndAlphabet", Type::NumberAndAlphabet},
-                                                                     {"Original", Type::Original}});
+                                                                    {"Alphabet", Type::Alphabet},
+                                                                    {"NumberAndAlphabet", Type::NumberAndAlphabet},
+                                                                    {"Original", Type::Original}});
   engine::RegisterComponent<EventRiddleTextValue>("EventRiddleTextValue", [](auto& t) {
     t.template Base<EventMatchValues>();
     t.Field("Numbers", &EventRiddleTextValue::Numbers);

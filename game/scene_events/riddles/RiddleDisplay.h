@@ -5,12 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -42,6 +44,13 @@ void ReportDisplayList(const std::string& owner, const char* field, const std::v
 
 // Activates or deactivates the object when it is still there.
 void SetActiveIfPresent(engine::GameObject* object, bool active);
+
+// Image i shows value i, for the images that have a value: a negative value
+// hides it; a value below `choices` makes it active and is handed to `show`;
+// a larger one leaves it as it is and is handed to `outOfRange`.
+void ShowImageChoices(const std::vector<engine::Ref<engine::Image>>& images, const std::vector<std::int32_t>& values,
+                      std::size_t choices, const std::function<void(engine::Image&, std::size_t value)>& show,
+                      const std::function<void(std::size_t index)>& outOfRange);
 
 // Object j of row i is active exactly when j equals values[i]; rows without
 // a value are left alone.

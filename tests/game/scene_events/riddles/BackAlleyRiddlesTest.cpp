@@ -46,7 +46,9 @@ class KeypadTest : public RiddleTest {
     for (auto& p : pressed) p["active"] = false;
     return Build<game::BackAlleyB_Box_Riddle>(
         "Keypad",
-        {{"type", "BackAlleyB_Box_Riddle"}, {"CorrectValue", correct}, {"ButtonImages", Paths("Keypad", "Pressed", 10)}},
+        {{"type", "BackAlleyB_Box_Riddle"},
+         {"CorrectValue", correct},
+         {"ButtonImages", Paths("Keypad", "Pressed", 10)}},
         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, pressed);
   }
   void Press(int button) {
@@ -106,7 +108,7 @@ class CabinetTest : public RiddleTest {
     std::string text;
     for (int i = 0; i < 5; ++i) {
       text += i ? " " : "";
-      for (int j = 0; j < 3; ++j) text += IsActive(name + "/Row" + std::to_string(i) + "_" + std::to_string(j)) ? '1' : '0';
+      for (int j = 0; j < 3; ++j) text += IsActive(Cell(name, i, j)) ? '1' : '0';
     }
     return text;
   }

@@ -53,7 +53,8 @@ class RiddleTest : public GameWorld {
   // Objects "<prefix>0" .. "<prefix><count - 1>", each with `components`.
   static json Objects(const std::string& prefix, int count, const json& components = json::array()) {
     json objects = json::array();
-    for (int i = 0; i < count; ++i) objects.push_back({{"name", prefix + std::to_string(i)}, {"components", components}});
+    for (int i = 0; i < count; ++i)
+      objects.push_back({{"name", prefix + std::to_string(i)}, {"components", components}});
     return objects;
   }
   // Their paths under the riddle `name`.
@@ -72,7 +73,8 @@ class RiddleTest : public GameWorld {
     component["EventInterfaces"] = json::array();
     for (int index : areaIndexes) {
       std::string area = "Area" + std::to_string(index);
-      objects.push_back({{"name", area}, {"components", json::array({{{"type", "EventInterface"}, {"Index", index}}})}});
+      json areaComponent = {{"type", "EventInterface"}, {"Index", index}};
+      objects.push_back({{"name", area}, {"components", json::array({areaComponent})}});
       component["EventInterfaces"].push_back(name + "/" + area);
     }
     json root = {{"name", name}, {"components", json::array({component})}, {"children", objects}};
@@ -129,14 +131,18 @@ class RiddleTest : public GameWorld {
     }
   }
 
-  // Row objects "<name>/Row<i>_<j>": per row, the index of its one active
+  // The object of row i, position or cell j.
+  static std::string Cell(const std::string& name, int i, int j) {
+    return name + "/Row" + std::to_string(i) + "_" + std::to_string(j);
+  }
+  // The row objects: per row, the index of its one active
   // object, "-" for none, "*" for several.
   std::string RowPositions(const std::string& name, int rows, int perRow) {
     std::string text;
     for (int i = 0; i < rows; ++i) {
       std::string at = "-";
       for (int j = 0; j < perRow; ++j)
-        if (IsActive(name + "/Row" + std::to_string(i) + "_" + std::to_string(j))) at = at == "-" ? std::to_string(j) : "*";
+        if (IsActive(Cell(name, i, j))) at = at == "-" ? std::to_string(j) : "*";
       text += (i ? " " : "") + at;
     }
     return text;

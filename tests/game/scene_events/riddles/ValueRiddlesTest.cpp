@@ -146,8 +146,10 @@ TEST_F(RiddleTest, TextRiddleStepsThroughItsCharactersAndAnswersInThem) {
       {0, 1}, texts);
   auto shownOf = [&](const std::string& name, int count) {
     std::string text;
-    for (int i = 0; i < count; ++i)
-      text += (i ? " " : "") + engine.world().Find(name + "/Text" + std::to_string(i))->GetComponent<engine::Text>()->text;
+    for (int i = 0; i < count; ++i) {
+      engine::GameObject* object = engine.world().Find(name + "/Text" + std::to_string(i));
+      text += (i ? " " : "") + object->GetComponent<engine::Text>()->text;
+    }
     return text;
   };
   EXPECT_EQ(shownOf("Lock", 2), "9 Z");
