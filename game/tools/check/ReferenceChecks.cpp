@@ -9,6 +9,7 @@
 #include "game/data/TextSplit.h"
 #include "game/events/ParsedCondition.h"
 #include "game/tools/check/Checks.h"
+#include "game/tools/ComponentKinds.h"
 #include "game/tools/SceneJson.h"
 
 namespace game::check {
@@ -112,6 +113,18 @@ void CheckFile(const Content& content, const JsonFile& file, Findings& findings)
     });
     CheckCondition(TextOf(*text, "Condition"), "object " + Quoted(TextOf(object, "name")) + ": EventText.Condition",
                    file.file, lineOf("Condition", TextOf(*text, "Condition")), findings);
+  });
+  // A scripted puzzle's text-group fields ("...TextGroup", "...GroupId").
+  ForEachObjectInFile(file.data, [&](const nlohmann::json& object) {
+    for (const nlohmann::json& component : ListOf(object, "components")) {
+      if (!IsComponentOf(TextOf(component, "type"), "EventOriginal")) continue;
+      for (const auto& [field, value] : component.items()) {
+        if (!value.is_string() || !(field.ends_with("TextGroup") || field.ends_with("GroupId"))) continue;
+        const std::string group = value.get<std::string>();
+        CheckTextGroup(group, "object " + Quoted(TextOf(object, "name")) + ": " + field, file.file,
+                       lineOf(field, group), findings);
+      }
+    }
   });
   ForEachComponent(file.data, "DefaultView", [&](const nlohmann::json&, const nlohmann::json& component) {
     for (const char* field : {"LeftViewName", "RightViewName", "BackViewName"}) {

@@ -3,6 +3,7 @@
 
 #include "game/data/EventDataCsv.h"
 #include "game/data/TextSplit.h"
+#include "game/tools/ComponentKinds.h"
 #include "game/tools/check/Checks.h"
 #include "game/tools/SceneJson.h"
 
@@ -49,6 +50,48 @@ void CheckRuleTargets(const Content& content, const std::set<std::string>& areas
   }
 }
 
+// The names of the objects carrying a riddle, and the EventIds of the
+// scripted puzzles, in every template.
+struct Puzzles {
+  std::set<std::string> riddles, scriptEvents;
+};
+
+Puzzles PuzzlesInTemplates(const Content& content) {
+  Puzzles puzzles;
+  for (const auto& [resource, file] : content.templates)
+    ForEachObjectInFile(file.data, [&](const nlohmann::json& object) {
+      for (const nlohmann::json& component : ListOf(object, "components")) {
+        const std::string type = TextOf(component, "type");
+        if (IsComponentOf(type, "EventRiddle")) puzzles.riddles.insert(TextOf(object, "name"));
+        if (IsComponentOf(type, "EventOriginal")) puzzles.scriptEvents.insert(TextOf(component, "EventId"));
+      }
+    });
+  return puzzles;
+}
+
+// A "Riddle" rule names riddles that exist; an "Original" rule starts a
+// scripted puzzle that exists.
+void CheckPuzzleRules(const Content& content, Findings& findings) {
+  const Puzzles puzzles = PuzzlesInTemplates(content);
+  const TableLines& lines = content.tables.at("EventData");
+  const auto& rules = EventDataCsv::GetCsv().All();
+  for (size_t i = 0; i < rules.size(); ++i) {
+    const EventData& rule = *rules[i];
+    if (rule.Trigger == "Riddle")
+      ForEachPiece(rule.EventNames, ' ', [&](std::string_view name) {
+        if (!name.empty() && !puzzles.riddles.contains(std::string(name)))
+          findings.Error(lines.file, lines.LineOf(i),
+                         "rule " + rule.Id() + ": EventNames names \"" + std::string(name) +
+                             "\", which is no riddle in any view template");
+        return true;
+      });
+    if (rule.Result == "Original" && !puzzles.scriptEvents.contains(rule.EventId))
+      findings.Error(lines.file, lines.LineOf(i),
+                     "rule " + rule.Id() + ": no scripted puzzle in any view template has the EventId \"" +
+                         rule.EventId + "\"");
+  }
+}
+
 bool HasText(const nlohmann::json& eventTextObject) {
   auto text = eventTextObject.find("EventText");
   return text != eventTextObject.end() && text->is_object() && !TextOf(*text, "GroupIds").empty();
@@ -77,6 +120,7 @@ void CheckUnusedAreas(const Content& content, const std::set<std::string>& named
 void CheckTouchAreas(const Content& content, Findings& findings) {
   CheckRuleTargets(content, TouchAreaNames(content), findings);
   CheckUnusedAreas(content, NamesInRules(), findings);
+  CheckPuzzleRules(content, findings);
 }
 
 }  // namespace game::check

@@ -28,8 +28,9 @@ bool Completes(const std::string& result) {
 
 }  // namespace
 
-PlayModel::PlayModel(std::vector<std::string> viewAreas, std::map<std::string, std::vector<std::string>> itemAreas)
-    : viewAreas_(std::move(viewAreas)), itemAreas_(std::move(itemAreas)) {
+PlayModel::PlayModel(std::vector<std::string> viewAreas, std::map<std::string, std::vector<std::string>> itemAreas,
+                     std::vector<std::string> riddles)
+    : viewAreas_(std::move(viewAreas)), itemAreas_(std::move(itemAreas)), riddles_(std::move(riddles)) {
   for (const auto& row : EventDataCsv::GetCsv().All()) {
     AddEvent(row->EventId);
     for (const std::string* condition : {&row->Conditions, &row->DeleteConditions})
@@ -52,11 +53,6 @@ PlayModel::PlayModel(std::vector<std::string> viewAreas, std::map<std::string, s
     if (IsItemPairTrigger(row->Trigger) && SplitToStrings(row->Param2, ' ').size() < 2)
       engine::log::Error("solve: EventData " + row->Id() + ": a " + row->Trigger +
                          " rule needs two item ids in Param2, not \"" + row->Param2 + "\"; it never fits");
-    if (row->Trigger == "Riddle")
-      ForEachPiece(row->EventNames, ' ', [this](std::string_view name) {
-        if (std::find(riddles_.begin(), riddles_.end(), name) == riddles_.end()) riddles_.emplace_back(name);
-        return true;
-      });
   }
 }
 
@@ -102,6 +98,13 @@ std::vector<std::string> PlayModel::Held(const PlayState& state) const {
   for (size_t i = 0; i < state.held.size(); ++i)
     if (state.held[i] > 0) held.push_back(itemNames_[i]);
   return held;
+}
+
+std::vector<std::string> PlayModel::Done(const PlayState& state) const {
+  std::vector<std::string> done;
+  for (size_t i = 0; i < state.done.size(); ++i)
+    if (state.done[i]) done.push_back(eventNames_[i]);
+  return done;
 }
 
 const EventData* PlayModel::FindTap(const PlayState& state, std::string_view area, std::string_view selected) const {

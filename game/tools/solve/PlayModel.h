@@ -46,8 +46,10 @@ struct Transition {
 class PlayModel {
  public:
   // `viewAreas`: the areas of the reachable views; `itemAreas`: the areas of
-  // each item's close-up, tappable while it is held.
-  PlayModel(std::vector<std::string> viewAreas, std::map<std::string, std::vector<std::string>> itemAreas);
+  // each item's close-up, tappable while it is held; `riddles`: the riddles
+  // of the reachable views, each taken as solvable once its rule is due.
+  PlayModel(std::vector<std::string> viewAreas, std::map<std::string, std::vector<std::string>> itemAreas,
+            std::vector<std::string> riddles = {});
 
   // The state with `doneEvents` done and nothing held, after the detect
   // rules that fire on entering; their steps go to `steps`.
@@ -61,6 +63,8 @@ class PlayModel {
   const std::vector<std::string>& ItemIds() const { return itemNames_; }
   // The item ids held in `state`.
   std::vector<std::string> Held(const PlayState& state) const;
+  // The event ids done in `state`.
+  std::vector<std::string> Done(const PlayState& state) const;
 
  private:
   size_t EventIndex(std::string_view eventId) const;

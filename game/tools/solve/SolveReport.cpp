@@ -49,7 +49,7 @@ std::vector<SolveResult> SolveContent(const std::filesystem::path& content, cons
     std::vector<std::string> itemIds;
     for (const auto& item : ItemDataCsv::GetCsv().All()) itemIds.push_back(item->Id());
     const TouchAreas areas = ReadTouchAreas(content, scope.firstView, itemIds);
-    const PlayModel model(areas.viewAreas, areas.itemAreas);
+    const PlayModel model(areas.viewAreas, areas.itemAreas, areas.riddles);
     results.push_back(Solve(model, scope));
     if (areasOut) areasOut->push_back(areas);
   }
@@ -82,6 +82,10 @@ std::string FormatReport(const SolveResult& result) {
     text += head + "rules no reachable state runs: " + Joined(result.unusedRules, " ") + "\n";
   if (!result.stoppedAtLimit && !result.unusedItems.empty())
     text += head + "items no reachable state holds: " + Joined(result.unusedItems, " ") + "\n";
+  if (!result.stoppedAtLimit && !result.unusedEvents.empty())
+    text += head + "events no reachable state has done: " + Joined(result.unusedEvents, " ") + "\n";
+  if (!result.stoppedAtLimit && !result.unusedTextGroups.empty())
+    text += head + "text groups no reachable state shows: " + Joined(result.unusedTextGroups, " ") + "\n";
   return text;
 }
 

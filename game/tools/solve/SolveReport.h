@@ -9,6 +9,8 @@
 //   chapter 1: 3 dead ends, the first after: tap Tin -> r1005; tap item flashlight with battery -> r1006
 //   chapter 1: rules no reachable state runs: r1011
 //   chapter 1: items no reachable state holds: coin01
+//   chapter 1: events no reachable state has done: e1011
+//   chapter 1: text groups no reachable state shows: tg1011
 //
 // An unsolvable chapter reads "chapter 2: not solvable, 4 states explored (0.1 ms)".
 
@@ -23,7 +25,8 @@ namespace game::solve {
 
 // Searches the chapters of the tables already loaded from `content`
 // (ResourceStore's root), every chapter or only `chapter`; logs an error when
-// `chapter` is not in the Chapter table. `areas`, when given, receives each
+// `chapter` is not in the Chapter table. Riddles count only where a reachable
+// view holds them. `areas`, when given, receives each
 // searched chapter's touch areas, in the order of the results.
 std::vector<SolveResult> SolveContent(const std::filesystem::path& content, const std::string& chapter,
                                       std::vector<TouchAreas>* areas = nullptr);

@@ -51,6 +51,24 @@ std::set<std::string> ChapterItems(const ChapterScope& scope, const PlayModel& m
   return items;
 }
 
+// The text groups the chapter's ShowText rules name that no used rule shows.
+std::vector<std::string> UnusedTextGroups(const ChapterScope& scope, const std::set<const EventData*>& usedRules) {
+  std::set<std::string> named, shown;
+  for (const auto& row : EventDataCsv::GetCsv().All()) {
+    if (!InChapter(scope, row->EventId) || row->Result != "ShowText") continue;
+    ForEachPiece(row->Param1, ' ', [&](std::string_view group) {
+      if (group.empty()) return true;
+      named.emplace(group);
+      if (usedRules.count(row.get())) shown.emplace(group);
+      return true;
+    });
+  }
+  std::vector<std::string> unused;
+  for (const std::string& group : named)
+    if (!shown.count(group)) unused.push_back(group);
+  return unused;
+}
+
 }  // namespace
 
 SolveResult Solve(const PlayModel& model, const ChapterScope& scope, size_t stateLimit) {
@@ -62,7 +80,7 @@ SolveResult Solve(const PlayModel& model, const ChapterScope& scope, size_t stat
   std::unordered_map<std::string, size_t> seen;
   std::vector<std::vector<size_t>> cameFrom;  // reverse edges
   std::set<const EventData*> usedRules;
-  std::set<std::string> heldItems;
+  std::set<std::string> heldItems, doneEvents;
   size_t firstClear = kNoParent;
 
   auto visit = [&](PlayState state, size_t parent, std::vector<Step> steps) {
@@ -70,6 +88,7 @@ SolveResult Solve(const PlayModel& model, const ChapterScope& scope, size_t stat
     auto [at, added] = seen.emplace(state.Key(), nodes.size());
     if (added) {
       for (const std::string& item : model.Held(state)) heldItems.insert(item);
+      for (const std::string& event : model.Done(state)) doneEvents.insert(event);
       if (state.cleared && firstClear == kNoParent) firstClear = nodes.size();
       nodes.push_back({std::move(state), parent, std::move(steps)});
       cameFrom.emplace_back();
@@ -120,6 +139,9 @@ SolveResult Solve(const PlayModel& model, const ChapterScope& scope, size_t stat
     if (InChapter(scope, row->EventId) && !usedRules.count(row.get())) result.unusedRules.push_back(row->Id());
   for (const std::string& item : ChapterItems(scope, model))
     if (!heldItems.count(item)) result.unusedItems.push_back(item);
+  for (const std::string& event : scope.events)
+    if (!doneEvents.count(event)) result.unusedEvents.push_back(event);
+  result.unusedTextGroups = UnusedTextGroups(scope, usedRules);
   result.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
   return result;
 }

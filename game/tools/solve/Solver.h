@@ -1,8 +1,8 @@
 #pragma once
 // Breadth-first search over a PlayModel from a chapter's start to a state in
 // which the chapter is cleared, exploring every reachable state so that dead
-// ends (states from which the clear can no longer be reached) and the rules
-// and items no reachable state uses are found too.
+// ends (states from which the clear can no longer be reached) and the rules,
+// items, events and text groups no reachable state uses are found too.
 
 #include <string>
 #include <vector>
@@ -23,6 +23,8 @@ struct SolveResult {
   std::vector<Step> intoDeadEnd;      // the shortest way into one, when solvable
   std::vector<std::string> unusedRules;  // the chapter's rules no reachable state runs
   std::vector<std::string> unusedItems;  // items of the chapter's rules no reachable state holds
+  std::vector<std::string> unusedEvents;      // the chapter's events no reachable state has done
+  std::vector<std::string> unusedTextGroups;  // text groups only the unused rules show
 };
 
 SolveResult Solve(const PlayModel& model, const ChapterScope& scope, size_t stateLimit = 1'000'000);

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneData.h"
+#include "game/tools/ComponentKinds.h"
 #include "game/tools/SceneJson.h"
 
 namespace game::solve {
@@ -44,24 +45,30 @@ class TemplateReader {
   engine::AssetCatalog catalog_;
 };
 
-// Walks the template's objects, collecting rule-reporting area names, the
-// names of the views it links to and, when `places` is given, each area's
-// path from the root `path` names.
-void Collect(const json& object, std::vector<std::string>& areas, std::vector<std::string>& links,
-             std::map<std::string, std::string>* places = nullptr, const std::string& path = "") {
+// What one template offers a player.
+struct Found {
+  std::vector<std::string> areas;    // rule-reporting area names
+  std::vector<std::string> links;    // names of the views it links to
+  std::vector<std::string> riddles;  // riddle object names
+  std::map<std::string, std::string> places;  // area name -> its path from the root
+};
+
+// Walks the template's objects from `object`, whose parent's path is `path`.
+void Collect(const json& object, Found& found, const std::string& path = "") {
   const std::string name = TextOf(object, "name");
   const std::string here = path.empty() ? name : path + "/" + name;
   for (const auto& component : ListOf(object, "components")) {
     const std::string type = TextOf(component, "type");
     if (type == "EventObject" || type == "EventTextObject") {
-      AddOnce(areas, name);
-      if (places) places->emplace(name, here);
+      AddOnce(found.areas, name);
+      found.places.emplace(name, here);
     }
-    if (type == "EventObjectViewTransition") AddOnce(links, TextOf(component, "Key"));
+    if (IsComponentOf(type, "EventRiddle")) AddOnce(found.riddles, name);
+    if (type == "EventObjectViewTransition") AddOnce(found.links, TextOf(component, "Key"));
     for (const char* field : {"LeftViewName", "RightViewName", "BackViewName", "LinkedLeftView", "LinkedRightView"})
-      AddOnce(links, TextOf(component, field));
+      AddOnce(found.links, TextOf(component, field));
   }
-  for (const auto& child : ListOf(object, "children")) Collect(child, areas, links, places, here);
+  for (const auto& child : ListOf(object, "children")) Collect(child, found, here);
 }
 
 }  // namespace
@@ -81,18 +88,19 @@ TouchAreas ReadTouchAreas(const std::filesystem::path& content, const std::strin
     const std::optional<json> data = reader.Read(view, "view", true);
     if (!data) continue;
     result.views.push_back(view);
-    std::vector<std::string> links;
-    std::map<std::string, std::string> paths;
-    Collect(*data, result.viewAreas, links, &paths);
-    for (auto& [area, path] : paths) result.places.emplace(area, TouchAreas::Place{view, std::move(path)});
-    pending.insert(pending.end(), links.begin(), links.end());
+    Found found;
+    Collect(*data, found);
+    for (const std::string& area : found.areas) AddOnce(result.viewAreas, area);
+    for (const std::string& riddle : found.riddles) AddOnce(result.riddles, riddle);
+    for (auto& [area, path] : found.places) result.places.emplace(area, TouchAreas::Place{view, std::move(path)});
+    pending.insert(pending.end(), found.links.begin(), found.links.end());
   }
   for (const std::string& item : itemIds) {
     const std::optional<json> data = reader.Read(item, "item close-up", false);
     if (!data) continue;
-    std::vector<std::string> areas, links;
-    Collect(*data, areas, links);
-    if (!areas.empty()) result.itemAreas[item] = std::move(areas);
+    Found found;
+    Collect(*data, found);
+    if (!found.areas.empty()) result.itemAreas[item] = std::move(found.areas);
   }
   return result;
 }

@@ -4,7 +4,8 @@
 // and in the close-up of each item. Views link by LeftViewName,
 // RightViewName, BackViewName, LinkedLeftView, LinkedRightView and the Key of
 // each EventObjectViewTransition. Areas are taken whatever their activity
-// conditions say.
+// conditions say. The riddles of those views (objects carrying a riddle
+// component) are listed too: a player can solve them.
 
 #include <filesystem>
 #include <map>
@@ -23,6 +24,7 @@ struct TouchAreas {
 
   std::vector<std::string> views;                             // reachable, in the order found
   std::vector<std::string> viewAreas;                         // area names of those views, each once
+  std::vector<std::string> riddles;                           // riddle object names of those views, each once
   std::map<std::string, std::vector<std::string>> itemAreas;  // item id -> area names of its close-up
   std::map<std::string, Place> places;                        // view area name -> the first place found
 };

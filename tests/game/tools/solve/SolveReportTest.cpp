@@ -32,14 +32,14 @@ class SolveReportTest : public TableTest {
   }
 
   // Searches chapter 1 (events e1001..e1003) over the given rules, with the
-  // areas A and B in view; the report without the time.
-  std::string SolveRules(const std::string& rules) const {
+  // areas A and B and the riddle Lock in view; the report without the time.
+  std::string SolveRules(const std::string& rules, std::vector<std::string> riddles = {"Lock"}) const {
     WriteResource("ItemData", "Id,Name,Text,TextGroupId\na,a,,\nb,b,,\n");
     WriteResource("EventData",
                   "Id,EventId,Trigger,Result,Effect,EventNames,Conditions,Param1,Param2,Param3,DeleteItems,"
                   "DeleteConditions,Sound,SoundKey\n" + rules);
     game::CsvCache::ResetForTesting();
-    const game::solve::PlayModel model({"A", "B"}, {});
+    const game::solve::PlayModel model({"A", "B"}, {}, std::move(riddles));
     const game::solve::ChapterScope scope{"1", {"e1001", "e1002", "e1003"}, {}, ""};
     game::solve::SolveResult result = game::solve::Solve(model, scope);
     result.milliseconds = 0;
@@ -61,19 +61,29 @@ TEST_F(SolveReportTest, ReportsEachFixture) {
       {"unsolvable",
        "chapter 1: not solvable, 1 states explored (0.0 ms)\n"
        "chapter 1: rules no reachable state runs: r1\n"
-       "chapter 1: items no reachable state holds: key\n"},
+       "chapter 1: items no reachable state holds: key\n"
+       "chapter 1: events no reachable state has done: e1001\n"},
       // The one key used up on the chest leaves none for the door.
       {"deadend",
        "chapter 1: solvable in 2 moves, 4 states explored (0.0 ms)\n"
        "  1. tap Box -> r1\n"
        "  2. tap Door with key -> r3\n"
        "chapter 1: 1 dead ends, the first after: tap Box -> r1; tap Chest with key -> r2\n"},
-      // The attic's view is linked from nowhere.
+      // The attic's view, with a map and a text, is linked from nowhere.
       {"unreachable",
        "chapter 1: solvable in 1 moves, 2 states explored (0.0 ms)\n"
        "  1. tap Door -> r1\n"
+       "chapter 1: rules no reachable state runs: r2 r3\n"
+       "chapter 1: items no reachable state holds: map\n"
+       "chapter 1: events no reachable state has done: e1002 e1003\n"
+       "chapter 1: text groups no reachable state shows: tg1\n"},
+      // The safe's riddle lies in a view linked from nowhere.
+      {"riddle",
+       "chapter 1: solvable in 1 moves, 2 states explored (0.0 ms)\n"
+       "  1. solve riddle Lock -> r1\n"
+       "     then r3 on its own\n"
        "chapter 1: rules no reachable state runs: r2\n"
-       "chapter 1: items no reachable state holds: map\n"},
+       "chapter 1: events no reachable state has done: e1002\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Report(c.fixture), c.report) << c.fixture;
 }
@@ -110,11 +120,16 @@ TEST_F(SolveReportTest, NamesAViewWithoutAddress) {
 }
 
 TEST_F(SolveReportTest, DetectRulesFireOnTheirOwnAfterAMove) {
-  EXPECT_EQ(SolveRules("r1,e1001,Riddle,None,None,Lock,,,,,,,False,\n"
-                       "r2,e1002,DetectEvent,ChapterClear,None,,e1001,,,,,,False,\n"),
+  const std::string rules =
+      "r1,e1001,Riddle,None,None,Lock,,,,,,,False,\n"
+      "r2,e1002,DetectEvent,ChapterClear,None,,e1001,,,,,,False,\n";
+  EXPECT_EQ(SolveRules(rules),
             "chapter 1: solvable in 1 moves, 2 states explored (0.0 ms)\n"
             "  1. solve riddle Lock -> r1\n"
-            "     then r2 on its own\n");
+            "     then r2 on its own\n"
+            "chapter 1: events no reachable state has done: e1003\n");
+  // A riddle in no reachable view cannot be solved.
+  EXPECT_EQ(SolveRules(rules, {}).rfind("chapter 1: not solvable", 0), 0u);
 }
 
 TEST_F(SolveReportTest, CombinesItemsAsTheGameMatchesThem) {
