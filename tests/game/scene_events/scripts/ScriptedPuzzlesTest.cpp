@@ -119,7 +119,9 @@ TEST_F(ScriptedPuzzles, QuizWithUnevenListsIsLoggedAndWrongAtTheMissingQuestion)
   game::E5001& quiz = AddQuiz();
   quiz.QuestionTitles.pop_back();
   Run(kQuizEvent);
-  EXPECT_TRUE(Logged("Script Script (event \"e1002\"): QuestionTitles (2), ChoisesList (3) and CorrectValues (3) differ in length"));
+  EXPECT_TRUE(log.Contains(
+      "Script Script (event \"e1002\"): QuestionTitles (2), ChoisesList (3) and CorrectValues (3) differ in length; a missing "
+      "question makes the quiz wrong"));
   for (int answer : {2, 0}) AnswerChoice(answer);
   UntilIdle();
   EXPECT_FALSE(IsOpen(Choise()));

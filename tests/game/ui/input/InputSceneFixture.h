@@ -59,11 +59,6 @@ class InputScene : public ::testing::Test {
     for (const auto& sound : driver.audio().Recorder()->Sounds()) clips.push_back(sound.clip);
     return clips;
   }
-  bool Logged(const std::string& part) const {
-    for (const auto& m : log.Messages())
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
 
   testing_support::TempFolder data;
   engine::log::Capture log;
