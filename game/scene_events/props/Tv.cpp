@@ -37,7 +37,7 @@ void Tv::OnEnable() {
 
 void Tv::Start() {
   if (IsPointDone()) return;
-  turnOffTv();
+  TurnOffTv();
   IEventDoneNotifier* point = Point();
   if (!point) return;
   runtime_.value.point = TvEvent;
@@ -47,7 +47,7 @@ void Tv::Start() {
 void Tv::OnDisable() {
   StopRoutine(runtime_.value.cycling);
   runtime_.value.cycling = {};
-  turnOffTv();
+  TurnOffTv();
 }
 
 void Tv::OnDestroy() {
@@ -67,7 +67,7 @@ void Tv::StartTvEvent() {
   runtime_.value.cycling = StartRoutine(AutoChange());
 }
 
-void Tv::turnOffTv() { SetActiveAll(TvScenes, false); }
+void Tv::TurnOffTv() { SetActiveAll(TvScenes, false); }
 
 engine::Routine Tv::AutoChange() {
   for (;;) {

@@ -53,7 +53,7 @@ class Tv : public engine::Component {
   // TvEvent as a done notifier; nullptr when unset, gone or of another kind.
   IEventDoneNotifier* Point() const;
   bool IsPointDone() const;
-  void turnOffTv();
+  void TurnOffTv();
   engine::Routine AutoChange();
 
   InstanceState<Runtime> runtime_;

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
+#include <functional>
 #include <mutex>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/Image.h"

@@ -11,7 +11,6 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 #include "game/scene_events/TouchFixture.h"
 
