@@ -9,6 +9,7 @@
 #include "game/data/DataError.h"
 #include "game/data/ItemDataCsv.h"
 #include "game/events/EventController.h"
+#include "game/scene_events/riddles/EventRiddle.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/ItemController.h"
 #include "game/views/BaseView.h"
@@ -128,7 +129,10 @@ void EventPoint::DeleteItem(const std::string& itemId) {
 }
 
 void EventPoint::DisableRiddle() {
-  // Filled in with the riddle framework.
+  if (game::EventRiddle* riddle = EventRiddle.TargetRiddle.get())
+    riddle->SetEnabled(false);
+  else
+    engine::log::Error(Describe() + ": EventRiddle.TargetRiddle is not set or gone; no riddle is turned off");
 }
 
 void EventPoint::DoneByRelatedEvent() {
@@ -177,6 +181,7 @@ void RegisterEventPointTypes() {
     t.Field("EventUseItem", &EventPoint::EventUseItem);
     t.Field("EventUseItemOneWay", &EventPoint::EventUseItemOneWay);
     t.Field("EventUseItemTwoWay", &EventPoint::EventUseItemTwoWay);
+    t.Field("EventRiddle", &EventPoint::EventRiddle);
     t.Field("EventTalkCharacter", &EventPoint::EventTalkCharacter);
     t.Field("EventAd", &EventPoint::EventAd);
     t.Field("PlaySoundOnDone", &EventPoint::PlaySoundOnDone);

@@ -36,6 +36,7 @@ class EventPoint : public EventBase {
   game::EventUseItem EventUseItem;
   game::EventUseItemOneWay EventUseItemOneWay;
   game::EventUseItemTwoWay EventUseItemTwoWay;
+  TargetEventRiddle EventRiddle;
   game::EventTalkCharacter EventTalkCharacter;
   game::EventAd EventAd;
   bool PlaySoundOnDone = true;
@@ -69,6 +70,7 @@ class EventPoint : public EventBase {
   // ResultItem names an item of the item master; logs why not.
   bool CanGiveResultItem() const;
   void GiveResultItem();
+  // Turns the riddle of EventRiddle off; logs when it is not set.
   void DisableRiddle();
   void DeleteItem(const std::string& itemId);
   std::string Describe() const;

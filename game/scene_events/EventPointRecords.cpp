@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registration.h"
 #include "game/scene_events/EventCharacter.h"
+#include "game/scene_events/riddles/EventRiddle.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ void RegisterEventPointRecordsTypes() {
     t.Field("DeleteItem1", &EventUseItemTwoWay::DeleteItem1);
     t.Field("DeleteItem2", &EventUseItemTwoWay::DeleteItem2);
   });
+  engine::RegisterRecord<TargetEventRiddle>("TargetEventRiddle",
+                                            [](auto& t) { t.Field("TargetRiddle", &TargetEventRiddle::TargetRiddle); });
   engine::RegisterRecord<EventTalkCharacter>("EventTalkCharacter", [](auto& t) {
     t.Field("Character", &EventTalkCharacter::Character);
     t.Field("TextGroupId", &EventTalkCharacter::TextGroupId);

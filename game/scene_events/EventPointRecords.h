@@ -44,6 +44,10 @@ struct EventUseItemTwoWay {
   bool DeleteItem2 = false;
 };
 
+struct TargetEventRiddle {
+  engine::Ref<EventRiddle> TargetRiddle;
+};
+
 struct EventTalkCharacter {
   engine::Ref<EventCharacter> Character;
   std::string TextGroupId;

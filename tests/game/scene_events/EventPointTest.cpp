@@ -11,6 +11,7 @@
 #include "game/events/EventController.h"
 #include "game/scene_events/EventPoint.h"
 #include "game/scene_events/RoomFixture.h"
+#include "game/scene_events/riddles/EventRiddle.h"
 #include "game/views/BaseView.h"
 #include "game/views/GameController.h"
 #include "game/views/ViewController.h"
@@ -201,6 +202,39 @@ TEST_F(EventPointTest, RelatedPointsAlreadyDoneAreSkippedAndUnsetOnesLogged) {
   EXPECT_FALSE(game::EventController::IsDone("e3")) << "reached only through the done e2";
   EXPECT_EQ(ErrorsNaming("EventPoint on e1: RelatedEventPoint[1] is not set"), 1u);
 }
+
+struct RiddleCase {
+  const char* name;
+  const char* eventType;
+  bool riddleSet;
+  bool riddleEnabledAfter;  // after OnDone, and alike after AlreadyDone
+};
+
+class EventPointRiddle : public EventPointTest, public ::testing::WithParamInterface<RiddleCase> {};
+
+TEST_P(EventPointRiddle, DoneOrAlreadyDoneTurnsTheRiddleOff) {
+  const RiddleCase& c = GetParam();
+  json riddle = {{"name", "Lock"}, {"components", json::array({{{"type", "EventRiddle"}}})}};
+  json fields = {{"PlaySoundOnDone", false}, {"EventType", c.eventType}};
+  if (c.riddleSet) fields["EventRiddle"] = {{"TargetRiddle", "Lock"}};
+  BuildPoint(fields, {riddle});
+  auto* lock = driver.Get("Lock").GetComponent<game::EventRiddle>();
+  for (const char* call : {"OnDone", "AlreadyDone"}) {
+    lock->SetEnabled(true);
+    if (std::string(call) == "OnDone")
+      Point().OnDone();
+    else
+      Point().AlreadyDone();
+    EXPECT_EQ(lock->enabled(), c.riddleEnabledAfter) << call;
+  }
+  EXPECT_EQ(ErrorsNaming("EventPoint on e1: EventRiddle.TargetRiddle is not set"), c.riddleSet ? 0u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Riddles, EventPointRiddle,
+                         ::testing::Values(RiddleCase{"RiddlePointTurnsItOff", "Riddle", true, false},
+                                           RiddleCase{"UnsetRiddleIsLogged", "Riddle", false, true},
+                                           RiddleCase{"OtherTypesLeaveIt", "Tap", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Buttons and animation events reach the point through persistent calls.
 TEST_F(EventPointTest, SceneDataCallsReachThePoint) {
