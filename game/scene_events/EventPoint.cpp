@@ -25,7 +25,7 @@ template <class Key>
 void PlaySound(const Key& key, const std::string& who) {
   SoundManager* sound = SoundManager::Instance();
   if (!sound) {
-    engine::log::Warning(who + ": no SoundManager; the done sound is not played");
+    engine::log::Warning(who + ": no SoundManager in the scene; the sound is not played");
     return;
   }
   try {
