@@ -1,20 +1,12 @@
 #include "game/scene_events/EventViewTransition.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
-#include "game/views/ViewController.h"
+#include "game/scene_events/ViewOpening.h"
 
 namespace game {
 
 void EventViewTransition::OnTouch() {
-  ViewController* views = ViewController::Instance();
-  if (!views) {
-    engine::log::Error("EventViewTransition on " + gameObject().Path() + ": no ViewController in the scene; view \"" +
-                       ViewLabel + "\" is not opened");
-    return;
-  }
-  views->OpenView(ViewLabel, ViewTransitionType::Effect);
+  OpenViewFrom(*this, ViewLabel, ViewTransitionType::Effect);
 }
 
 void RegisterEventViewTransitionTypes() {
