@@ -3,19 +3,26 @@
 #include "game/events/EventController.h"
 #include "game/events/EventEnums.h"
 #include "game/scene_events/EventBase.h"
+#include "game/scene_events/EventChain.h"
+#include "game/scene_events/EventCharacter.h"
 #include "game/scene_events/EventDetector.h"
 #include "game/scene_events/EventInterface.h"
+#include "game/scene_events/EventItem.h"
 #include "game/scene_events/EventObject.h"
 #include "game/scene_events/EventObjectFilter.h"
 #include "game/scene_events/EventObjectViewTransition.h"
+#include "game/scene_events/EventPoint.h"
+#include "game/scene_events/EventPointRecords.h"
 #include "game/scene_events/EventStatePattern1.h"
 #include "game/scene_events/EventStatePattern2.h"
 #include "game/scene_events/EventStatePattern3.h"
 #include "game/scene_events/EventStatePattern4.h"
 #include "game/scene_events/EventStatePatternBase.h"
 #include "game/scene_events/EventSwitch.h"
+#include "game/scene_events/EventText.h"
 #include "game/scene_events/EventTextCondition.h"
 #include "game/scene_events/EventTextObject.h"
+#include "game/scene_events/EventViewTransition.h"
 #include "game/scene_events/ItemEventDetector.h"
 #include "game/scene_events/props/Lamps.h"
 #include "game/scene_events/props/SoundController.h"
@@ -130,6 +137,13 @@ void RegisterGameTypes() {
     RegisterLampsTypes();
     RegisterTvTypes();
     RegisterSoundControllerTypes();
+    RegisterEventChainTypes();
+    RegisterEventCharacterTypes();
+    RegisterEventPointRecordsTypes();
+    RegisterEventPointTypes();
+    RegisterEventItemTypes();
+    RegisterEventViewTransitionTypes();
+    RegisterEventTextTypes();
     RegisterEventRiddleTypes();
     RegisterEventMatchValuesTypes();
     RegisterEventRiddleColorValueTypes();
