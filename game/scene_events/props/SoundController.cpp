@@ -3,26 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
 #include "game/data/SettingsCsv.h"
-#include "game/events/EventController.h"
 #include "game/scene_events/ComponentDescription.h"
 #include "game/services/SoundManager.h"
 
 namespace game {
 
 void SoundController::Start() {
-  EventController* controller = EventController::Instance();
-  if (!controller) {
+  if (!doneSubscription_.Listen([this](const std::string& eventId) { OnDoneEvent(eventId); }))
     engine::log::Warning(DescribeComponent(*this) + ": no EventController in the scene; done events are not heard");
-    return;
-  }
-  subscription_.value = {controller,
-                         controller->onDoneWithId.Add([this](const std::string& eventId) { OnDoneEvent(eventId); })};
-}
-
-void SoundController::OnDestroy() {
-  if (EventController* controller = subscription_.value.controller.get())
-    controller->onDoneWithId.Remove(subscription_.value.id);
-  subscription_.value = {};
 }
 
 void SoundController::OnDoneEvent(const std::string& eventId) {

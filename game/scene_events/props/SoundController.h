@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Action.h"
 #include "engine/core/Component.h"
-#include "game/scene_events/InstanceState.h"
+#include "game/scene_events/EventDoneSubscription.h"
 
 namespace game {
-
-class EventController;
 
 struct SoundCondition {
   std::string Condition;  // an event id
@@ -27,18 +24,13 @@ class SoundController : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  struct Subscription {
-    engine::Ref<EventController> controller;
-    engine::ListenerId id = 0;
-  };
-
   void OnDoneEvent(const std::string& eventId);
   void PlayOrStop(const SoundCondition& entry);
 
-  InstanceState<Subscription> subscription_;
+  // Taken off the controller when the component goes.
+  EventDoneSubscription doneSubscription_;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

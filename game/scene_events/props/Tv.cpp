@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
 #include "game/scene_events/ComponentDescription.h"
-#include "game/scene_events/EventDoneNotifier.h"
+#include "game/scene_events/EventPoint.h"
 
 namespace game {
 namespace {
@@ -15,20 +15,12 @@ constexpr float kPictureSeconds = 2.0f;
 
 }  // namespace
 
-IEventDoneNotifier* Tv::Point() const { return dynamic_cast<IEventDoneNotifier*>(TvEvent.get()); }
-
-bool Tv::IsPointDone() const {
-  const IEventDoneNotifier* point = Point();
-  return point && point->IsDone();
-}
+bool Tv::IsPointDone() const { return TvEvent && TvEvent->IsDone(); }
 
 void Tv::Awake() {
   ReportUnsetEntries(*this, "TvScenes", TvScenes);
   if (!TvEvent)
     engine::log::Error(DescribeComponent(*this) + ": TvEvent is not set; the screen only starts from StartTvEvent");
-  else if (!Point())
-    engine::log::Error(DescribeComponent(*this) + ": TvEvent (" + DescribeComponent(*TvEvent) +
-                       ") is not an event point; the screen only starts from StartTvEvent");
 }
 
 void Tv::OnEnable() {
@@ -38,10 +30,9 @@ void Tv::OnEnable() {
 void Tv::Start() {
   if (IsPointDone()) return;
   TurnOffTv();
-  IEventDoneNotifier* point = Point();
-  if (!point) return;
+  if (!TvEvent) return;
   runtime_.value.point = TvEvent;
-  runtime_.value.onDone = point->AddDoneListener([this] { StartTvEvent(); });
+  runtime_.value.onDone = TvEvent->onDone.AddListener([this] { StartTvEvent(); });
 }
 
 void Tv::OnDisable() {
@@ -52,8 +43,7 @@ void Tv::OnDisable() {
 
 void Tv::OnDestroy() {
   // The point may outlive the television: take the listener back.
-  if (auto* point = dynamic_cast<IEventDoneNotifier*>(runtime_.value.point.get()))
-    point->RemoveDoneListener(runtime_.value.onDone);
+  if (EventPoint* point = runtime_.value.point.get()) point->onDone.RemoveListener(runtime_.value.onDone);
   runtime_.value.point = nullptr;
 }
 

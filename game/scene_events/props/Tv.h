@@ -7,27 +7,26 @@
 // the screen is off (every picture hidden). currentScene goes on where it
 // stopped when the cycling starts again.
 //
-// TvEvent names the point (a component implementing IEventDoneNotifier);
-// unset, it is a logged content error and the screen only cycles when
-// StartTvEvent() is called. Without pictures the television does nothing.
+// An unset TvEvent is a logged content error; the screen then only cycles
+// when StartTvEvent() is called. Without pictures the television does
+// nothing. When the television goes it takes its listener off the point.
 
 #include <cstdint>
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/scene_events/EventBase.h"
 #include "game/scene_events/InstanceState.h"
 #include "game/scene_events/SceneObjectList.h"
 
 namespace game {
 
-class IEventDoneNotifier;
+class EventPoint;
 
 class Tv : public engine::Component {
  public:
   // The point whose done flag switches the screen on.
-  engine::Ref<EventBase> TvEvent;
+  engine::Ref<EventPoint> TvEvent;
   // The pictures shown in turn.
   SceneObjectList TvScenes;
   // Index of the picture shown next.
@@ -46,12 +45,10 @@ class Tv : public engine::Component {
  private:
   struct Runtime {
     engine::RoutineHandle cycling;
-    engine::Ref<EventBase> point;  // where the done listener was added
+    engine::Ref<EventPoint> point;  // where the done listener was added
     engine::ListenerId onDone = 0;
   };
 
-  // TvEvent as a done notifier; nullptr when unset, gone or of another kind.
-  IEventDoneNotifier* Point() const;
   bool IsPointDone() const;
   void TurnOffTv();
   engine::Routine AutoChange();

@@ -6,15 +6,12 @@
 
 #include <array>
 #include <functional>
-#include <mutex>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/scene/Registration.h"
 #include "engine/ui/Image.h"
 #include "game/events/EventController.h"
-#include "game/scene_events/EventBase.h"
-#include "game/scene_events/EventDoneNotifier.h"
+#include "game/scene_events/EventPoint.h"
 #include "game/scene_events/RoomPropsFixture.h"
 #include "game/scene_events/props/Tv.h"
 
@@ -170,29 +167,8 @@ TEST_F(LampsTest, LampsWithoutImageOrColourAreSkipped) {
 
 // ---------------------------------------------------------------- television
 
-// An event point as the television sees it: done when its event is, and
-// completed by Complete().
-class TestPoint : public game::EventBase, public game::IEventDoneNotifier {
- public:
-  bool IsDone() const override { return game::EventController::IsDone(gameObject().name); }
-  engine::ListenerId AddDoneListener(std::function<void()> listener) override { return done.Add(std::move(listener)); }
-  void RemoveDoneListener(engine::ListenerId id) override { done.Remove(id); }
-  void Complete() {
-    game::EventController::Done(gameObject().name);
-    done.Invoke();
-  }
-  engine::Action<> done;
-};
-
 class TvTest : public RoomPropsTest {
  protected:
-  TvTest() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-      engine::RegisterComponent<TestPoint>("TestEventPoint", [](auto& t) { t.template Base<game::EventBase>(); });
-    });
-  }
-
   // A television over `pictures` pictures and the point "e5" (done or not).
   void BuildTv(bool pointDone, int pictures = 3, const json& tvEvent = "e5") {
     WriteEvents({{"e5", pointDone}});
@@ -202,11 +178,16 @@ class TvTest : public RoomPropsTest {
       paths.push_back("Tv/Picture" + std::to_string(i));
       screen.push_back(Object("Picture" + std::to_string(i)));
     }
-    BuildRoom({}, {Object("e5", {{{"type", "TestEventPoint"}}}),
+    BuildRoom({}, {Object("e5", {{{"type", "EventPoint"}, {"PlaySoundOnDone", false}}}),
                    Object("Tv", {{{"type", "Tv"}, {"TvEvent", tvEvent}, {"TvScenes", paths}}}, screen)});
   }
   game::Tv& Tv() { return driver.Get<game::Tv>("Tv"); }
-  TestPoint& Point() { return driver.Get<TestPoint>("e5"); }
+  game::EventPoint& Point() { return driver.Get<game::EventPoint>("e5"); }
+  // The point completed, as scene data completes it.
+  void CompletePoint() {
+    game::EventController::Done("e5");
+    Point().OnDone();
+  }
   // The index of the one picture shown, "off" for none, "several" for more.
   std::string Showing() {
     std::string shown = "off";
@@ -238,19 +219,19 @@ TEST_F(TvTest, CyclesTwoSecondsAPictureWhileEnabledOnceItsPointIsDone) {
 TEST_F(TvTest, StaysOffUntilItsPointIsCompletedAndStartsOnlyOnce) {
   BuildTv(false);
   EXPECT_EQ(ShowingEachSecond(3), "off off off off");
-  Point().Complete();
+  CompletePoint();
   Tv().StartTvEvent();
-  Point().Complete();
+  CompletePoint();
   EXPECT_EQ(ShowingEachSecond(6), "0 0 1 1 2 2 0");
 }
 
 TEST_F(TvTest, DestroyedTelevisionLeavesNoHandlerOnItsPoint) {
   BuildTv(false);
-  ASSERT_EQ(Point().done.Count(), 1u);
+  ASSERT_EQ(Point().onDone.listeners.Count(), 1u);
   engine::Destroy(driver.world().Find("Tv"));
   driver.Frames(1);
-  EXPECT_EQ(Point().done.Count(), 0u);
-  Point().Complete();
+  EXPECT_EQ(Point().onDone.listeners.Count(), 0u);
+  CompletePoint();
   driver.Frames(130);
 }
 
