@@ -40,6 +40,7 @@ class AdObject {
 
   // An ad is held (made and neither destroyed nor timed out).
   bool exists() const;
+  AdHandle handle() const { return handle_; }
 
  private:
   struct Gate;

@@ -11,7 +11,7 @@
 
 namespace game {
 
-void SimulatedAdOverlay::Start() {
+void SimulatedAdOverlay::Awake() {
   remaining_ = Seconds;
   ShowRemaining();
 }

@@ -33,7 +33,7 @@ class SimulatedAdOverlay : public engine::Component {
   void Close();
 
  protected:
-  void Start() override;
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 

@@ -24,6 +24,8 @@ using game::SimulatedLoad;
 using game::SimulatedShow;
 
 inline const std::string kUnitId = "android-production";
+// Frames past the load timeout.
+inline constexpr int kAdLoadTimeoutFrames = static_cast<int>(game::kAdLoadTimeoutSeconds * 60) + 10;
 
 struct AdPathCase {
   AdKind kind;
