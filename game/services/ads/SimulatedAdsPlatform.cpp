@@ -91,14 +91,17 @@ AdHandle SimulatedAdsPlatform::Create(AdKind kind, const std::string& unitId, Ad
   return handle;
 }
 
+std::optional<AdKind> SimulatedAdsPlatform::KindOf(AdHandle handle) const {
+  std::lock_guard lock(mutex_);
+  auto it = ads_.find(handle);
+  if (it == ads_.end()) return std::nullopt;
+  return it->second.kind;
+}
+
 void SimulatedAdsPlatform::Load(AdHandle handle) {
-  AdKind kind;
-  {
-    std::lock_guard lock(mutex_);
-    auto it = ads_.find(handle);
-    if (it == ads_.end()) return;
-    kind = it->second.kind;
-  }
+  const std::optional<AdKind> found = KindOf(handle);
+  if (!found) return;
+  const AdKind kind = *found;
   const SimulatedAdScript script = ScriptOf(kind);
   switch (script.load) {
     case SimulatedLoad::Never: return;
@@ -130,16 +133,12 @@ void SimulatedAdsPlatform::SetLoaded(AdHandle handle, bool loaded) {
 }
 
 void SimulatedAdsPlatform::Show(AdHandle handle) {
-  AdKind kind;
-  {
-    std::lock_guard lock(mutex_);
-    auto it = ads_.find(handle);
-    if (it == ads_.end()) return;
-    kind = it->second.kind;
-    if (!it->second.loaded) {
-      engine::log::Warning(std::string("SimulatedAdsPlatform: show of a ") + AdKindName(kind) + " ad that is not loaded");
-      return;
-    }
+  const std::optional<AdKind> found = KindOf(handle);
+  if (!found) return;
+  const AdKind kind = *found;
+  if (!IsLoaded(handle)) {
+    engine::log::Warning(std::string("SimulatedAdsPlatform: show of a ") + AdKindName(kind) + " ad that is not loaded");
+    return;
   }
   const SimulatedAdScript script = ScriptOf(kind);
   if (script.show == SimulatedShow::FailedToShow) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -85,6 +86,8 @@ class SimulatedAdsPlatform : public AdsPlatform {
   };
 
   SimulatedAdScript ScriptOf(AdKind kind) const;
+  // The kind of a live ad; nothing once it is destroyed.
+  std::optional<AdKind> KindOf(AdHandle handle) const;
   void ShowOverlay(AdHandle handle, AdKind kind);
   void ShowBanner(AdHandle handle);
   void SetLoaded(AdHandle handle, bool loaded);
