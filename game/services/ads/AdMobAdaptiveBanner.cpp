@@ -27,7 +27,10 @@ void AdMobAdaptiveBanner::HandleEvent(const AdEvent& event) {
 void AdMobAdaptiveBanner::OnDestroy() { bannerView.Destroy(); }
 
 void RegisterAdMobAdaptiveBannerTypes() {
-  engine::RegisterComponent<AdMobAdaptiveBanner>("AdMobAdaptiveBanner", [](auto& t) { AddUnitIdFields(t); });
+  engine::RegisterComponent<AdMobAdaptiveBanner>("AdMobAdaptiveBanner", [](auto& t) {
+    AddUnitIdFields(t);
+    t.Method("RequestBanner", &AdMobAdaptiveBanner::RequestBanner);
+  });
 }
 
 }  // namespace game

@@ -46,7 +46,10 @@ void AdMobInterstitialAd::OnDestroy() {
 }
 
 void RegisterAdMobInterstitialAdTypes() {
-  engine::RegisterComponent<AdMobInterstitialAd>("AdMobInterstitialAd", [](auto& t) { AddUnitIdFields(t); });
+  engine::RegisterComponent<AdMobInterstitialAd>("AdMobInterstitialAd", [](auto& t) {
+    AddUnitIdFields(t);
+    t.Method("Show", &AdMobInterstitialAd::Show);
+  });
 }
 
 }  // namespace game

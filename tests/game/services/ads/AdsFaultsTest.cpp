@@ -67,6 +67,17 @@ TEST_F(AdsFaults, ShowWithoutALoadedAdLogsAndDoesNothing) {
                                                "DEBUG:Show: no loaded rewarded interstitial ad; nothing shown"}));
 }
 
+TEST_F(AdsFaults, AFailedRewardedInterstitialLogsItsMessageAfterTheCompletion) {
+  provider.Script(AdKind::RewardedInterstitial, {SimulatedLoad::Failed, "M", SimulatedShow::Reward, true, AdDelivery::AtOnce});
+  auto* ad = MakeWrapper<game::AdMobRewardedInterstitialAd>("RewardedInterstitialAd");
+  std::optional<bool> loggedBefore;
+  ad->LoadAd([&](bool, const std::string&) { loggedBefore = Logged("DEBUG:M"); });
+  StepUntil([&] { return loggedBefore.has_value(); });
+  EXPECT_EQ(loggedBefore, false);
+  EXPECT_TRUE(Logged("DEBUG:M"));
+  EXPECT_FALSE(ad->rewardedInterstitialAd.exists()) << "a failed load holds no ad";
+}
+
 TEST_F(AdsFaults, ASupersededLoadFailsAndEachLoadCompletesOnce) {
   for (AdDelivery delivery : {AdDelivery::AtOnce, AdDelivery::NextFrame}) {
     SCOPED_TRACE(static_cast<int>(delivery));
@@ -182,11 +193,10 @@ TEST_F(AdsFaults, NativeDisplaysShowTheirSlotAndRequestOnlyWhatTheConditionAllow
                   {"held back", "", "", ""},
                   {"nowhere", "old", "old", "Sprites/old"}};
   for (const Display& d : displays) {
-    auto* object = Make<game::AdMobNativeAdObject>("PR " + d.key);
+    engine::GameObject* block = FromTemplate("Prefabs/NativeAdBlock");
+    block->name = "PR " + d.key;
+    auto* object = block->GetComponent<game::AdMobNativeAdObject>();
     object->key = d.key;
-    object->PRText = Make<engine::Text>("PRText", &object->gameObject());
-    object->ShortText = Make<engine::Text>("ShortText", &object->gameObject());
-    object->AdImage = Make<engine::RawImage>("AdImage", &object->gameObject());
     object->PRText->text = object->ShortText->text = "old";
     object->AdImage->texture = {"Sprites/old"};
     Step();
