@@ -234,10 +234,18 @@ void SimulatedAdsPlatform::DeliveryThreadLoop() {
     if (queue_.empty()) return;
     auto [handle, event] = std::move(queue_.front());
     queue_.pop_front();
+    delivering_ = true;
     lock.unlock();
     DeliverNow(handle, event);
     lock.lock();
+    delivering_ = false;
+    queueIdle_.notify_all();
   }
+}
+
+void SimulatedAdsPlatform::WaitForDeliveries() {
+  std::unique_lock lock(queueMutex_);
+  queueIdle_.wait(lock, [this] { return queue_.empty() && !delivering_; });
 }
 
 }  // namespace game

@@ -65,6 +65,9 @@ class SimulatedAdsPlatform : public AdsPlatform {
   std::vector<std::pair<AdKind, std::string>> Created() const;
   // Ad objects not yet destroyed.
   size_t LiveCount() const;
+  // Blocks until the delivery thread has handed every event queued so far
+  // to its sink, so that a test's frames do not race it.
+  void WaitForDeliveries();
   // The object registered as a native ad's icon, "" when none.
   std::string IconImageOf(AdHandle handle) const;
 
@@ -104,7 +107,9 @@ class SimulatedAdsPlatform : public AdsPlatform {
 
   std::mutex queueMutex_;
   std::condition_variable queueChanged_;
+  std::condition_variable queueIdle_;
   std::deque<std::pair<AdHandle, AdEvent>> queue_;
+  bool delivering_ = false;
   bool stopping_ = false;
   std::thread deliveryThread_;
 };

@@ -36,6 +36,7 @@ TEST_F(AdsThreads, WrappersDestroyedWhileTheirEventsAreOnTheWayAreNotReached) {
     engine::Destroy(&ad->gameObject());
     Step(2);
   }
+  provider.WaitForDeliveries();
   StepUntil([&] { return completions.size() == 20; });
   Step(3);
   ASSERT_EQ(completions.size(), 20u) << "every load completes exactly once";

@@ -167,8 +167,13 @@ class AdsWorld : public ProviderHolder, public game_test::GameWorld {
         break;
       }
     }
-    StepUntil([&] { return AdLog().size() >= c.logLines.size(); });
-    Step(5);
+    // Each frame after the provider's thread has delivered what it has.
+    auto step = [&] {
+      provider.WaitForDeliveries();
+      Step();
+    };
+    for (int frame = 0; frame < 2000 && AdLog().size() < c.logLines.size(); ++frame) step();
+    for (int frame = 0; frame < 5; ++frame) step();
     out.logLines = AdLog();
     return out;
   }
