@@ -35,7 +35,7 @@ enum class SimulatedShow { Player, Reward, RewardAfterClose, ClosedEarly, Failed
 
 struct SimulatedAdScript {
   SimulatedLoad load = SimulatedLoad::Loaded;
-  std::string failMessage = "No fill.";
+  std::string failMessage = "No fill.";  // of a failed load or show
   SimulatedShow show = SimulatedShow::Player;
   bool nativePicture = true;  // a loaded native ad comes with a picture
   AdDelivery delivery = AdDelivery::NextFrame;
