@@ -45,6 +45,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/SettingsView.h"
 #include "game/scenes/TitleView.h"
 #include "game/services/ActiveUtility.h"
 #include "game/services/Collider2DResizer.h"
@@ -57,6 +58,7 @@
 #include "game/text/TextController.h"
 #include "game/text/TextView.h"
 #include "game/ui/AlertManager.h"
+#include "game/ui/HintView.h"
 #include "game/ui/ItemController.h"
 #include "game/ui/ItemFrame.h"
 #include "game/ui/ItemView.h"
@@ -95,6 +97,7 @@ void RegisterGameTypes() {
     RegisterLoaderTypes();
     RegisterMainSceneTypes();
     RegisterTitleViewTypes();
+    RegisterSettingsViewTypes();
     RegisterActiveUtilityTypes();
     RegisterCollider2DResizerTypes();
     RegisterIDFATypes();
@@ -105,6 +108,7 @@ void RegisterGameTypes() {
     RegisterAlertManagerTypes();
     RegisterPopupTypes();
     RegisterPopupButtonTypes();
+    RegisterHintViewTypes();
     RegisterRowLayoutTypes();
     RegisterInputBaseTypes();
     RegisterInputWheelsTypes();
