@@ -75,9 +75,10 @@ void SettingsView::onClickClose() {
 void SettingsView::onClickTitle() {
   if (!PlayerInputEnabled()) return;
   PlaySelect();
+  // Saved first, so that a load that fails loses no setting.
+  SaveSettings();
   if (GameManager* manager = GameManager::Instance()) manager->LoadScene("TitleScene", 2, 2);
   else engine::log::Error("SettingsView " + gameObject().Path() + ": no GameManager; the title is not loaded");
-  SaveSettings();
 }
 
 void SettingsView::onToggleSwitch() {
