@@ -38,9 +38,16 @@ void CheckHints(const Content& content, Findings& findings) {
       findings.Error(eventLines.file, eventLines.LineOf(i), "the event \"" + events[i]->Id() + "\" has no Hint row");
   const TableLines& hintLines = content.tables.at("Hint");
   const auto& hints = HintCsv::GetCsv().All();
-  for (size_t i = 0; i < hints.size(); ++i)
+  for (size_t i = 0; i < hints.size(); ++i) {
     if (hints[i]->Hint1.empty() || hints[i]->Hint2.empty())
       findings.Error(hintLines.file, hintLines.LineOf(i), "the hint of \"" + hints[i]->Id() + "\" lacks Hint1 or Hint2");
+    for (const auto& [column, image] :
+         {std::pair{"Hint1Image", &hints[i]->Hint1Image}, std::pair{"Hint2Image", &hints[i]->Hint2Image}})
+      if (!image->empty() && !content.IsPictureAt(*image))
+        findings.Error(hintLines.file, hintLines.LineOf(i),
+                       "the " + std::string(column) + " of \"" + hints[i]->Id() + "\" names \"" + *image +
+                           "\", which is no picture in the catalog");
+  }
 }
 
 // Width of the dialogue window's main text box in canvas units, from the scene.

@@ -64,7 +64,10 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"close_up_event",
        "Resources/Views/Closeup.json:21: error: the close-up \"Closeup\": SquareViewCloseAnimation has no event at its "
        "end\n"},
-      {"hint_text", "Resources/Data/Hint.csv:3: error: the hint of \"e1002\" lacks Hint1 or Hint2\n"},
+      {"hint_text",
+       "Resources/Data/Hint.csv:2: error: the Hint1Image of \"e1001\" names \"NoPicture\", which is no picture in the "
+       "catalog\n"
+       "Resources/Data/Hint.csv:3: error: the hint of \"e1002\" lacks Hint1 or Hint2\n"},
       {"missing_item",
        "Resources/Data/EventData.csv:2: error: rule r1001: Param1 names the item \"key02\", which is not in ItemData\n"},
       {"missing_view",
