@@ -14,7 +14,8 @@ void CheckReferences(const Content& content, Findings& findings);
 // Objects named by the rules are touch areas, riddles or scripted puzzles;
 // touch areas are used.
 void CheckTouchAreas(const Content& content, Findings& findings);
-// Hints of every event; dialogue lines fit the text window; portraits exist.
+// Hints of every event; dialogue lines fit the text window and hints the
+// hint popup; portraits exist.
 void CheckTexts(const Content& content, Findings& findings);
 // Every SoundKey of the rules is a listed clip with a sound file.
 void CheckSounds(const Content& content, Findings& findings);

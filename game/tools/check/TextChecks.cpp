@@ -7,6 +7,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/SceneData.h"
+#include "engine/ui/Text.h"
 #include "game/data/EventCsv.h"
 #include "game/data/HintCsv.h"
 #include "game/data/TextDataCsv.h"
@@ -20,6 +21,14 @@ namespace {
 constexpr const char* kTextScene = "MainScene";
 constexpr const char* kMainTextPath = "Canvas/TextView/Panel/Main";
 constexpr size_t kDialogueLines = 3;
+// The popup that shows hints, and its message box inside the template.
+constexpr const char* kPopupTemplate = "Prefabs/AlertManager.json";
+constexpr const char* kPopupMessagePath = "PopupCanvas/Popup/Message";
+
+// How many lines `text` takes in a box `width` wide.
+size_t LineCount(const std::string& text, int width, engine::Font& font) {
+  return engine::BreakLines(text, width, [&font](char32_t c) { return font.Advance(c); }).size();
+}
 
 void CheckHints(const Content& content, Findings& findings) {
   const TableLines& eventLines = content.tables.at("Event");
@@ -65,15 +74,49 @@ void CheckDialogueFits(const Content& content, Findings& findings) {
   const auto& steps = TextDataCsv::GetCsv().All();
   for (size_t i = 0; i < steps.size(); ++i) {
     if (steps[i]->Action != "Text") continue;
-    const std::string shown = TextView::ConvertLineBreaks(steps[i]->Params);
-    const size_t count =
-        engine::BreakLines(shown, *width, [font](char32_t c) { return font->Advance(c); }).size();
+    const size_t count = LineCount(TextView::ConvertLineBreaks(steps[i]->Params), *width, *font);
     if (count > kDialogueLines)
       findings.Error(lines.file, lines.LineOf(i),
                      "text " + steps[i]->Id() + " takes " + std::to_string(count) + " lines of " +
                          std::to_string(*width) + " px in the dialogue window, at most " +
                          std::to_string(kDialogueLines) + " fit");
   }
+}
+
+// Every hint fits the popup's message box: its lines, at the box's font
+// size and line spacing, stand within the box's height.
+void CheckHintsFitPopup(const Content& content, Findings& findings) {
+  auto popup = content.templates.find(kPopupTemplate);
+  if (popup == content.templates.end()) return;  // a content folder without the popup shows no hints
+  const std::unique_ptr<engine::GameObject> root =
+      engine::SceneData::ParseTemplate(popup->second.data, popup->second.file);
+  const engine::GameObject* box = root ? root->Find(kPopupMessagePath) : nullptr;
+  const engine::Text* message = box ? box->GetComponent<engine::Text>() : nullptr;
+  if (!message) {
+    findings.Error(popup->second.file, 0, std::string("no message text at ") + kPopupMessagePath);
+    return;
+  }
+  const engine::Vec2 size = engine::ComputeGeometry(*box).size;
+  engine::FontLibrary fonts;
+  engine::Font* font = fonts.Get(static_cast<int>(std::lround(message->fontSize)));
+  const TableLines& lines = content.tables.at("Hint");
+  if (!font) {
+    findings.Warning(lines.file, 0, "no UI font found: the hints were not measured");
+    return;
+  }
+  const int width = static_cast<int>(std::lround(size.x));
+  const float step = font->LineSkip() * message->lineSpacing;
+  const size_t fit = step > 0 ? static_cast<size_t>(size.y / step) : 0;
+  const auto& hints = HintCsv::GetCsv().All();
+  for (size_t i = 0; i < hints.size(); ++i)
+    for (const auto& [column, text] : {std::pair{"Hint1", &hints[i]->Hint1}, std::pair{"Hint2", &hints[i]->Hint2}}) {
+      const size_t count = LineCount(TextView::ConvertLineBreaks(*text), width, *font);
+      if (count > fit)
+        findings.Error(lines.file, lines.LineOf(i),
+                       "the " + std::string(column) + " of \"" + hints[i]->Id() + "\" takes " +
+                           std::to_string(count) + " lines of " + std::to_string(width) +
+                           " px in the hint popup, at most " + std::to_string(fit) + " fit");
+    }
 }
 
 // An AddCharacter step names a portrait address of the catalog and a position.
@@ -97,6 +140,7 @@ void CheckPortraits(const Content& content, Findings& findings) {
 void CheckTexts(const Content& content, Findings& findings) {
   CheckHints(content, findings);
   CheckDialogueFits(content, findings);
+  CheckHintsFitPopup(content, findings);
   CheckPortraits(content, findings);
 }
 

@@ -73,6 +73,9 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"text_overflow",
        "Resources/Data/TextData.csv:3: error: text t1002 takes 4 lines of 640 px in the dialogue window, at most 3 "
        "fit\n"},
+      {"hint_overflow",
+       "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 4 lines of 500 px in the hint popup, at most 2 "
+       "fit\n"},
       {"sound_key",
        "Resources/Data/EventData.csv:3: error: rule r1002: SoundKey \"bell\" is not in the eachClips of "
        "Resources/Prefabs/SoundManager.json\n"},
