@@ -11,6 +11,17 @@
 #include "game/scene_events/EventTextCondition.h"
 #include "game/scene_events/EventTextObject.h"
 #include "game/scene_events/ItemEventDetector.h"
+#include "game/scene_events/riddles/BackAlleyA2_Box_Riddle.h"
+#include "game/scene_events/riddles/BackAlleyB_Box_Riddle.h"
+#include "game/scene_events/riddles/BackAlleyB_Cabinet_Riddle.h"
+#include "game/scene_events/riddles/BackAlleyC_Tv_Riddle.h"
+#include "game/scene_events/riddles/EventMatchValues.h"
+#include "game/scene_events/riddles/EventRiddle.h"
+#include "game/scene_events/riddles/EventRiddleColorValue.h"
+#include "game/scene_events/riddles/EventRiddleRotateValue.h"
+#include "game/scene_events/riddles/EventRiddleSpriteValue.h"
+#include "game/scene_events/riddles/EventRiddleSwitchValue.h"
+#include "game/scene_events/riddles/EventRiddleTextValue.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
 #include "game/scenes/MainScene.h"
@@ -81,6 +92,17 @@ void RegisterGameTypes() {
     RegisterEventTextConditionTypes();
     RegisterEventTextObjectTypes();
     RegisterEventBaseTypes();
+    RegisterEventRiddleTypes();
+    RegisterEventMatchValuesTypes();
+    RegisterEventRiddleColorValueTypes();
+    RegisterEventRiddleRotateValueTypes();
+    RegisterEventRiddleSpriteValueTypes();
+    RegisterEventRiddleSwitchValueTypes();
+    RegisterEventRiddleTextValueTypes();
+    RegisterBackAlleyA2_Box_RiddleTypes();
+    RegisterBackAlleyB_Box_RiddleTypes();
+    RegisterBackAlleyB_Cabinet_RiddleTypes();
+    RegisterBackAlleyC_Tv_RiddleTypes();
     RegisterItemControllerTypes();
     RegisterItemFrameTypes();
     RegisterItemViewTypes();
