@@ -52,6 +52,7 @@
 #include "game/services/NetworkChecker.h"
 #include "game/services/RotateAnimation.h"
 #include "game/services/SoundManager.h"
+#include "game/services/ads/AdsTypes.h"
 #include "game/text/CharacterPosition.h"
 #include "game/text/TextController.h"
 #include "game/text/TextView.h"
@@ -100,6 +101,7 @@ void RegisterGameTypes() {
     RegisterNetworkCheckerTypes();
     RegisterRotateAnimationTypes();
     RegisterSoundManagerTypes();
+    RegisterAdsTypes();
     RegisterAlertManagerTypes();
     RegisterPopupTypes();
     RegisterPopupButtonTypes();

@@ -14,13 +14,19 @@ namespace {
 constexpr const char* kTouchAreaTypes[] = {"EventInterface", "EventObject", "EventObjectFilter", "EventTextObject",
                                            "EventObjectViewTransition"};
 
+// The names a tap reaches the rules by: touch areas' object names and
+// characters' CharacterKeys.
 std::set<std::string> TouchAreaNames(const Content& content) {
   std::set<std::string> names;
-  for (const auto& [resource, file] : content.templates)
+  for (const auto& [resource, file] : content.templates) {
     for (const char* type : kTouchAreaTypes)
       ForEachComponent(file.data, type, [&](const nlohmann::json& object, const nlohmann::json&) {
         names.insert(TextOf(object, "name"));
       });
+    ForEachComponent(file.data, "EventCharacter", [&](const nlohmann::json&, const nlohmann::json& component) {
+      names.insert(TextOf(component, "CharacterKey"));
+    });
+  }
   return names;
 }
 

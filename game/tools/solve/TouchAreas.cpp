@@ -63,6 +63,11 @@ void Collect(const json& object, Found& found, const std::string& path = "") {
       AddOnce(found.areas, name);
       found.places.emplace(name, here);
     }
+    if (type == "EventCharacter") {  // its taps reach the rules by its key
+      const std::string key = TextOf(component, "CharacterKey");
+      AddOnce(found.areas, key);
+      found.places.emplace(key, here);
+    }
     if (IsComponentOf(type, "EventRiddle")) AddOnce(found.riddles, name);
     if (type == "EventObjectViewTransition") AddOnce(found.links, TextOf(component, "Key"));
     for (const char* field : {"LeftViewName", "RightViewName", "BackViewName", "LinkedLeftView", "LinkedRightView"})

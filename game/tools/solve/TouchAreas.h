@@ -1,6 +1,7 @@
 #pragma once
 // The touch areas a player can reach: the names of the rule-reporting areas
-// (EventObject, EventTextObject) in the views reachable from a first view,
+// (EventObject, EventTextObject, and each EventCharacter by its CharacterKey)
+// in the views reachable from a first view,
 // and in the close-up of each item. Views link by LeftViewName,
 // RightViewName, BackViewName, LinkedLeftView, LinkedRightView and the Key of
 // each EventObjectViewTransition. Areas are taken whatever their activity
