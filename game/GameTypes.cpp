@@ -11,6 +11,21 @@
 #include "game/scene_events/EventTextCondition.h"
 #include "game/scene_events/EventTextObject.h"
 #include "game/scene_events/ItemEventDetector.h"
+#include "game/scene_events/riddles/BackAlleyA2_Box_Riddle.h"
+#include "game/scene_events/riddles/BackAlleyB_Box_Riddle.h"
+#include "game/scene_events/riddles/BackAlleyB_Cabinet_Riddle.h"
+#include "game/scene_events/riddles/BackAlleyC_Tv_Riddle.h"
+#include "game/scene_events/riddles/EventMatchValues.h"
+#include "game/scene_events/riddles/EventRiddle.h"
+#include "game/scene_events/riddles/EventRiddleColorValue.h"
+#include "game/scene_events/riddles/EventRiddleRotateValue.h"
+#include "game/scene_events/riddles/EventRiddleSpriteValue.h"
+#include "game/scene_events/riddles/EventRiddleSwitchValue.h"
+#include "game/scene_events/riddles/EventRiddleTextValue.h"
+#include "game/scene_events/scripts/E5001.h"
+#include "game/scene_events/scripts/E5008.h"
+#include "game/scene_events/scripts/E8001.h"
+#include "game/scene_events/scripts/EventOriginal.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
 #include "game/scenes/MainScene.h"
@@ -32,6 +47,12 @@
 #include "game/ui/Popup.h"
 #include "game/ui/PopupButton.h"
 #include "game/ui/RowLayout.h"
+#include "game/ui/input/InputBase.h"
+#include "game/ui/input/InputChoise.h"
+#include "game/ui/input/InputNumbers.h"
+#include "game/ui/input/InputText.h"
+#include "game/ui/input/InputView.h"
+#include "game/ui/input/InputWheels.h"
 #include "game/views/BaseView.h"
 #include "game/views/DefaultView.h"
 #include "game/views/EffectView.h"
@@ -67,6 +88,16 @@ void RegisterGameTypes() {
     RegisterPopupTypes();
     RegisterPopupButtonTypes();
     RegisterRowLayoutTypes();
+    RegisterInputBaseTypes();
+    RegisterInputWheelsTypes();
+    RegisterInputChoiseTypes();
+    RegisterInputNumbersTypes();
+    RegisterInputTextTypes();
+    RegisterInputViewTypes();
+    RegisterEventOriginalTypes();
+    RegisterE5001Types();
+    RegisterE5008Types();
+    RegisterE8001Types();
     RegisterEffectViewTypes();
     RegisterScreenManagerTypes();
     RegisterCharacterPositionTypes();
@@ -81,6 +112,17 @@ void RegisterGameTypes() {
     RegisterEventTextConditionTypes();
     RegisterEventTextObjectTypes();
     RegisterEventBaseTypes();
+    RegisterEventRiddleTypes();
+    RegisterEventMatchValuesTypes();
+    RegisterEventRiddleColorValueTypes();
+    RegisterEventRiddleRotateValueTypes();
+    RegisterEventRiddleSpriteValueTypes();
+    RegisterEventRiddleSwitchValueTypes();
+    RegisterEventRiddleTextValueTypes();
+    RegisterBackAlleyA2_Box_RiddleTypes();
+    RegisterBackAlleyB_Box_RiddleTypes();
+    RegisterBackAlleyB_Cabinet_RiddleTypes();
+    RegisterBackAlleyC_Tv_RiddleTypes();
     RegisterItemControllerTypes();
     RegisterItemFrameTypes();
     RegisterItemViewTypes();

@@ -8,6 +8,7 @@
 #include "game/services/SceneSingleton.h"
 #include "game/ui/ItemView.h"
 #include "game/ui/ItemsView.h"
+#include "game/ui/input/InputView.h"
 #include "game/views/BaseView.h"
 #include "game/views/MenuView.h"
 #include "game/views/OperationView.h"
@@ -124,6 +125,7 @@ void RegisterGameControllerTypes() {
     t.Field("ItemView", &GameController::ItemView);
     t.Field("ItemsView", &GameController::ItemsView);
     t.Field("MenuView", &GameController::MenuView);
+    t.Field("InputView", &GameController::InputView);
     t.Field("canvas", &GameController::canvas);
   });
 }

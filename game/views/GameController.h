@@ -23,6 +23,7 @@
 namespace game {
 
 class EventDetector;
+class InputView;
 class ItemView;
 class ItemsView;
 class MenuView;
@@ -38,6 +39,8 @@ class GameController : public engine::Component {
   engine::Ref<game::ItemView> ItemView;
   engine::Ref<game::ItemsView> ItemsView;
   engine::Ref<game::MenuView> MenuView;
+  // The answer panels of the scripted puzzles.
+  engine::Ref<game::InputView> InputView;
   // Gating entries by key: parts to hide, parts to disable. Only the entry
   // with the largest key of each map counts; a new key is one more than the
   // largest present (0 for an empty map).

@@ -77,6 +77,13 @@ TEST_F(SolveReportTest, ReportsEachFixture) {
        "chapter 1: items no reachable state holds: map\n"
        "chapter 1: events no reachable state has done: e1002 e1003\n"
        "chapter 1: text groups no reachable state shows: tg1\n"},
+      // The safe's riddle lies in a view linked from nowhere.
+      {"riddle",
+       "chapter 1: solvable in 1 moves, 2 states explored (0.0 ms)\n"
+       "  1. solve riddle Lock -> r1\n"
+       "     then r3 on its own\n"
+       "chapter 1: rules no reachable state runs: r2\n"
+       "chapter 1: events no reachable state has done: e1002\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Report(c.fixture), c.report) << c.fixture;
 }

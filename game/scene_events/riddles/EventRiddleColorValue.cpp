@@ -1,0 +1,40 @@
+#include "game/scene_events/riddles/EventRiddleColorValue.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/scene/Registration.h"
+#include "game/scene_events/EventInterface.h"
+#include "game/scene_events/riddles/RiddleDisplay.h"
+
+namespace game {
+
+void EventRiddleColorValue::OnTouchWithObject(EventInterface& obj) {
+  auto i = TouchedValue(obj);
+  if (!i) return;
+  IncrementValue(static_cast<std::int32_t>(*i), static_cast<std::int32_t>(Colors.size()) - 1, -1);
+  SyncObjectState();
+  CheckValue();
+  PlayTapSound();
+}
+
+void EventRiddleColorValue::SyncObjectState() {
+  ShowImageChoices(
+      Images, CurrentValues, Colors.size(),
+      [this](engine::Image& image, std::size_t value) { image.color = Colors[value]; },
+      [this](std::size_t i) {
+        ReportValueOutOfRange(i, "-1 .. " + std::to_string(Colors.size()) + " - 1 (the Colors)");
+      });
+}
+
+void EventRiddleColorValue::ReportContentErrors() const {
+  ReportDisplayList(Describe(), "Images", Images, CurrentValues.size());
+}
+
+void RegisterEventRiddleColorValueTypes() {
+  engine::RegisterComponent<EventRiddleColorValue>("EventRiddleColorValue", [](auto& t) {
+    t.template Base<EventMatchValues>();
+    t.Field("Colors", &EventRiddleColorValue::Colors);
+    t.Field("Images", &EventRiddleColorValue::Images);
+  });
+}
+
+}  // namespace game
