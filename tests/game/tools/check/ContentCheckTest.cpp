@@ -76,6 +76,13 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"hint_overflow",
        "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 4 lines of 500 px in the hint popup, at most 2 "
        "fit\n"},
+      {"puzzle_rules",
+       "Resources/Views/Safe.json:6: error: object \"Lock\": MistakeGroupId names the text group \"tg9999\", which has "
+       "no TextData row\n"
+       "Resources/Data/EventData.csv:4: error: rule r1003: EventNames names \"Wheel\", which is no riddle in any view "
+       "template\n"
+       "Resources/Data/EventData.csv:5: error: rule r1004: no scripted puzzle in any view template has the EventId "
+       "\"e1002\"\n"},
       {"sound_key",
        "Resources/Data/EventData.csv:3: error: rule r1002: SoundKey \"bell\" is not in the eachClips of "
        "Resources/Prefabs/SoundManager.json\n"},
