@@ -3,13 +3,20 @@
 #include "game/events/EventController.h"
 #include "game/events/EventEnums.h"
 #include "game/scene_events/EventBase.h"
+#include "game/scene_events/EventChain.h"
+#include "game/scene_events/EventCharacter.h"
 #include "game/scene_events/EventDetector.h"
 #include "game/scene_events/EventInterface.h"
+#include "game/scene_events/EventItem.h"
 #include "game/scene_events/EventObject.h"
 #include "game/scene_events/EventObjectFilter.h"
 #include "game/scene_events/EventObjectViewTransition.h"
+#include "game/scene_events/EventPoint.h"
+#include "game/scene_events/EventPointRecords.h"
+#include "game/scene_events/EventText.h"
 #include "game/scene_events/EventTextCondition.h"
 #include "game/scene_events/EventTextObject.h"
+#include "game/scene_events/EventViewTransition.h"
 #include "game/scene_events/ItemEventDetector.h"
 #include "game/scene_events/riddles/BackAlleyA2_Box_Riddle.h"
 #include "game/scene_events/riddles/BackAlleyB_Box_Riddle.h"
@@ -112,6 +119,13 @@ void RegisterGameTypes() {
     RegisterEventTextConditionTypes();
     RegisterEventTextObjectTypes();
     RegisterEventBaseTypes();
+    RegisterEventChainTypes();
+    RegisterEventCharacterTypes();
+    RegisterEventPointRecordsTypes();
+    RegisterEventPointTypes();
+    RegisterEventItemTypes();
+    RegisterEventViewTransitionTypes();
+    RegisterEventTextTypes();
     RegisterEventRiddleTypes();
     RegisterEventMatchValuesTypes();
     RegisterEventRiddleColorValueTypes();

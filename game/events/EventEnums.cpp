@@ -1,6 +1,7 @@
 #include "game/events/EventEnums.h"
 
 #include "engine/scene/FieldTraits.h"
+#include "game/events/EventEffectType.h"
 
 namespace game {
 void RegisterEventEnumsTypes() {
@@ -18,6 +19,10 @@ void RegisterEventEnumsTypes() {
                                                     {"GetItem", EventResult::GetItem},
                                                     {"Text", EventResult::Text},
                                                     {"BackView", EventResult::BackView}});
+  engine::RegisterEnum<EventEffectType>("EventEffectType", {{"None", EventEffectType::None},
+                                                            {"Wait", EventEffectType::Wait},
+                                                            {"DisableInterfaces", EventEffectType::DisableInterfaces},
+                                                            {"FadeOut", EventEffectType::FadeOut}});
 }
 
 }  // namespace game

@@ -63,13 +63,8 @@ void EventBase::SetupTouchEvents() {
 }
 
 void EventBase::ListenToEventDone() {
-  EventController* controller = EventController::Instance();
-  if (!controller) {
+  if (!doneSubscription_.Listen([this](const std::string& eventId) { OnEventDone(eventId); }))
     engine::log::Warning(Describe(*this) + ": no EventController in the scene; done events are not heard");
-    return;
-  }
-  subscriptions_.controller = controller;
-  subscriptions_.onDone = controller->onDoneWithId.Add([this](const std::string& eventId) { OnEventDone(eventId); });
 }
 
 void EventBase::OnDestroy() {
@@ -84,8 +79,6 @@ void EventBase::OnDestroy() {
     area->onMovedWithObject.Remove(l.movedWithObject);
   }
   subscriptions_.areas.clear();
-  if (EventController* controller = subscriptions_.controller.get()) controller->onDoneWithId.Remove(subscriptions_.onDone);
-  subscriptions_.controller = nullptr;
 }
 
 void RegisterEventBaseTypes() {

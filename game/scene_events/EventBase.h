@@ -14,10 +14,10 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/scene_events/EventDoneSubscription.h"
 
 namespace game {
 
-class EventController;
 class EventInterface;
 
 class EventBase : public engine::Component {
@@ -55,21 +55,20 @@ class EventBase : public engine::Component {
     engine::Ref<EventInterface> area;
     engine::ListenerId touch, touchUp, touchWithObject, touchUpWithObject, moved, movedWithObject;
   };
-  // What this component added to other components' callbacks. It belongs to
-  // this component: a copy starts without it.
+  // What this component added to its areas' callbacks. It belongs to this
+  // component: a copy starts without it.
   struct Subscriptions {
     Subscriptions() = default;
     Subscriptions(const Subscriptions&) {}
     Subscriptions& operator=(const Subscriptions&) { return *this; }
     std::vector<AreaListeners> areas;
-    engine::Ref<EventController> controller;
-    engine::ListenerId onDone = 0;
   };
 
   void SetupTouchEvents();
   void ListenToEventDone();
 
   Subscriptions subscriptions_;
+  EventDoneSubscription doneSubscription_;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

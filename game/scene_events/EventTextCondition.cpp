@@ -1,9 +1,10 @@
 #include "game/scene_events/EventTextCondition.h"
 
-#include <random>
+#include <algorithm>
 
 #include "engine/scene/Registration.h"
 #include "game/data/TextSplit.h"
+#include "game/services/RandomGenerator.h"
 
 namespace game {
 
@@ -14,14 +15,14 @@ const std::vector<std::string>& EventTextCondition::GroupIdList() {
 
 std::string EventTextCondition::GroupId() {
   const std::vector<std::string>& ids = GroupIdList();
-  if (Random) {
-    static std::minstd_rand generator{std::random_device{}()};
-    return ids[std::uniform_int_distribution<size_t>(0, ids.size() - 1)(generator)];
-  }
+  if (Random) return ids[RandomGenerator::Index(ids.size())];
   if (StepUp) {
-    const std::string& id = Step >= 0 && static_cast<size_t>(Step) < ids.size() ? ids[static_cast<size_t>(Step)] : ids.back();
-    if (Step < INT32_MAX) ++Step;
-    return id;
+    // A negative Step from scene data counts as the first position; Step
+    // stops at the last one, where the list stays.
+    const size_t last = ids.size() - 1;
+    const size_t position = std::min(static_cast<size_t>(std::max(Step, 0)), last);
+    Step = static_cast<std::int32_t>(std::min(position + 1, last));
+    return ids[position];
   }
   return ids.front();
 }

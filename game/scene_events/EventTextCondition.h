@@ -17,12 +17,13 @@ struct EventTextCondition {
   bool Random = false;    // pick a group at random on every use; wins over StepUp
   bool StepUp = false;    // the groups in order, one per use, then the last for ever
   std::vector<std::string> TextList;
-  std::int32_t Step = 0;  // the next position for StepUp; in memory only
+  std::int32_t Step = 0;  // the next position for StepUp (negative counts as 0); in memory only
   std::optional<std::vector<std::string>> groupIdList;  // GroupIds split, built on first use
 
   // GroupIds split at every space (an empty GroupIds gives one empty id).
   const std::vector<std::string>& GroupIdList();
-  // The group for this use. With StepUp it moves Step on: read it once per use.
+  // The group for this use: a random one through RandomGenerator, the one at
+  // Step, or the first. With StepUp it moves Step on: read it once per use.
   std::string GroupId();
 };
 

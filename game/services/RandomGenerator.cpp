@@ -29,4 +29,18 @@ std::string RandomGenerator::String(int length) {
   return out;
 }
 
+std::size_t RandomGenerator::Index(std::size_t count) {
+  if (count == 0) return 0;
+  std::uniform_int_distribution<std::size_t> pick(0, count - 1);
+  SharedGenerator& shared = Shared();
+  std::lock_guard lock(shared.mutex);
+  return pick(shared.engine);
+}
+
+void RandomGenerator::Seed(std::uint32_t seed) {
+  SharedGenerator& shared = Shared();
+  std::lock_guard lock(shared.mutex);
+  shared.engine.seed(seed);
+}
+
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
-// Random strings of letters and digits from one process-wide generator,
-// seeded from the clock and the system's entropy source.
+// Random strings of letters and digits, and random picks from a list, from
+// one process-wide generator, seeded from the clock and the system's entropy
+// source (or from a fixed seed, so a test can repeat a sequence).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +19,10 @@ class RandomGenerator {
   // `length` characters, each drawn uniformly from the alphabet.
   static std::string String(int length);
   static std::string String() { return String(8); }
+  // A position in [0, count), each equally likely; 0 when count is 0.
+  static std::size_t Index(std::size_t count);
+  // Restarts the generator from `seed`: the same draws follow every time.
+  static void Seed(std::uint32_t seed);
 };
 
 }  // namespace game
