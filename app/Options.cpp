@@ -28,6 +28,11 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
         throw OptionsError("--chapter needs a chapter number, got \"" + *options.chapter + "\"");
     } else if (arg == "--data-dir") options.dataDir = value();
     else if (arg == "--content") options.content = value();
+    else if (arg == "--ads") {
+      const std::string mode = value();
+      if (mode != "on" && mode != "off") throw OptionsError("--ads needs on or off, got \"" + mode + "\"");
+      options.ads = mode == "on";
+    }
     else if (arg == "--solve-script") options.solveScript = value();
     else if (arg == "--solve") options.solve = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
     else throw OptionsError("unknown option " + std::string(arg));
@@ -43,9 +48,9 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
 
 std::string Usage() {
   return "usage:\n"
-         "  escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR]\n"
+         "  escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off]\n"
          "  escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]\n"
-         "              [--chapter N] [--data-dir DIR] [--content DIR]\n"
+         "              [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off]\n"
          "  escape_game --check [--content DIR]\n"
          "  escape_game --solve [CHAPTER] [--solve-script FILE] [--content DIR]\n"
          "\n"
@@ -54,6 +59,7 @@ std::string Usage() {
          "                       names another (saved progress is left as it is)\n"
          "  --data-dir DIR       persistent data folder (else GAME_DATA_DIR or the platform's)\n"
          "  --content DIR        game content folder with Scenes/ and Resources/\n"
+         "  --ads on|off         simulated ads (default on); off: every ad load fails\n"
          "  --headless           no window: replay --script on the virtual clock\n"
          "  --script FILE        commands to replay (see README, \"Script mode\")\n"
          "  --screenshot-dir DIR where the script's screenshots go (default .)\n"

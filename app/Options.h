@@ -1,9 +1,9 @@
 #pragma once
 // Command line of the game executable.
 //
-//   escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR]
+//   escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off]
 //   escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]
-//               [--chapter N] [--data-dir DIR] [--content DIR]
+//               [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off]
 //   escape_game --check [--content DIR]
 //   escape_game --solve [CHAPTER] [--solve-script FILE] [--content DIR]
 
@@ -31,6 +31,7 @@ struct Options {
   std::optional<std::string> chapter;
   std::optional<std::filesystem::path> dataDir;  // else GAME_DATA_DIR or the platform's folder
   std::filesystem::path content;
+  bool ads = true;  // --ads off: every ad load fails, nothing is shown
   // --solve [CHAPTER]: the solvability check of every chapter ("") or one.
   std::optional<std::string> solve;
   // --solve-script FILE: with --solve CHAPTER, the shortest solution written

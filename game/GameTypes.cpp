@@ -13,11 +13,20 @@
 #include "game/scene_events/EventObjectViewTransition.h"
 #include "game/scene_events/EventPoint.h"
 #include "game/scene_events/EventPointRecords.h"
+#include "game/scene_events/EventStatePattern1.h"
+#include "game/scene_events/EventStatePattern2.h"
+#include "game/scene_events/EventStatePattern3.h"
+#include "game/scene_events/EventStatePattern4.h"
+#include "game/scene_events/EventStatePatternBase.h"
+#include "game/scene_events/EventSwitch.h"
 #include "game/scene_events/EventText.h"
 #include "game/scene_events/EventTextCondition.h"
 #include "game/scene_events/EventTextObject.h"
 #include "game/scene_events/EventViewTransition.h"
 #include "game/scene_events/ItemEventDetector.h"
+#include "game/scene_events/props/Lamps.h"
+#include "game/scene_events/props/SoundController.h"
+#include "game/scene_events/props/Tv.h"
 #include "game/scene_events/riddles/BackAlleyA2_Box_Riddle.h"
 #include "game/scene_events/riddles/BackAlleyB_Box_Riddle.h"
 #include "game/scene_events/riddles/BackAlleyB_Cabinet_Riddle.h"
@@ -43,6 +52,7 @@
 #include "game/services/NetworkChecker.h"
 #include "game/services/RotateAnimation.h"
 #include "game/services/SoundManager.h"
+#include "game/services/ads/AdsTypes.h"
 #include "game/text/CharacterPosition.h"
 #include "game/text/TextController.h"
 #include "game/text/TextView.h"
@@ -91,6 +101,7 @@ void RegisterGameTypes() {
     RegisterNetworkCheckerTypes();
     RegisterRotateAnimationTypes();
     RegisterSoundManagerTypes();
+    RegisterAdsTypes();
     RegisterAlertManagerTypes();
     RegisterPopupTypes();
     RegisterPopupButtonTypes();
@@ -119,6 +130,15 @@ void RegisterGameTypes() {
     RegisterEventTextConditionTypes();
     RegisterEventTextObjectTypes();
     RegisterEventBaseTypes();
+    RegisterEventSwitchTypes();
+    RegisterEventStatePattern1Types();
+    RegisterEventStatePattern2Types();
+    RegisterEventStatePattern3Types();
+    RegisterEventStatePatternBaseTypes();
+    RegisterEventStatePattern4Types();
+    RegisterLampsTypes();
+    RegisterTvTypes();
+    RegisterSoundControllerTypes();
     RegisterEventChainTypes();
     RegisterEventCharacterTypes();
     RegisterEventPointRecordsTypes();

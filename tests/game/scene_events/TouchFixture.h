@@ -45,6 +45,8 @@ class TouchTest : public RuleTest {
     nlohmann::json roots = {
         {{"name", "Camera"}, {"components", nlohmann::json::array({{{"type", "Camera"}}})}},
         {{"name", "Canvas"},
+         {"rect", {{"stretch", true}}},
+         {"components", nlohmann::json::array({{{"type", "Canvas"}}})},
          {"children",
           {{{"name", "Areas"}, {"children", nlohmann::json(areas)}},
            {{"name", "Detector"},
