@@ -57,6 +57,12 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool interactabl
   if (button) button->interactable = interactable;
 }
 
+// The hint's text and picture for `kind`, in the popup.
+void ShowHintOf(const Hint& hint, HintKind kind) {
+  if (kind == HintKind::Answer) ShowHint(hint.Hint2, hint.Hint2Image);
+  else ShowHint(hint.Hint1, hint.Hint1Image);
+}
+
 }  // namespace
 
 void HintView::Open(const std::shared_ptr<game::Event>& ev) {
@@ -103,7 +109,7 @@ void HintView::Select(HintKind kind) {
   if (answer && !Event->IsOpenHint) return;  // the answer comes after the hint
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundType::Select);
   if (answer ? Event->IsOpenHint2 : Event->IsOpenHint) {
-    ShowHint(answer ? Hint->Hint2 : Hint->Hint1, answer ? Hint->Hint2Image : Hint->Hint1Image);
+    ShowHintOf(*Hint, kind);
     return;
   }
   RequestAd(kind);
@@ -165,18 +171,18 @@ void HintView::QueueUnlock(engine::Ref<HintView> view, RequestPtr request) {
 
 void HintView::Unlock(const Request& request) {
   if (!IsCurrent(request) || !request.hint) return;
-  const bool answer = request.kind == HintKind::Answer;
-  (answer ? request.event->IsOpenHint2 : request.event->IsOpenHint) = true;
+  (request.kind == HintKind::Answer ? request.event->IsOpenHint2 : request.event->IsOpenHint) = true;
   try {
     EventCsv::GetCsv().Save();
   } catch (const std::exception& e) {
     engine::log::Error("HintView: the unlock of \"" + request.event->Id() + "\" could not be saved: " + e.what());
   }
-  ShowHint(answer ? request.hint->Hint2 : request.hint->Hint1, answer ? request.hint->Hint2Image : request.hint->Hint1Image);
+  ShowHintOf(*request.hint, request.kind);
   SetupButtons();
 }
 
-bool HintView::IsCurrent(const Request& request) const { return Event && request.openCount == openCount_; }
+// Open and OnClose both count, so only requests of the open still on are current.
+bool HintView::IsCurrent(const Request& request) const { return request.openCount == openCount_; }
 
 void ShowHint(const std::string& text, const std::string& imageName) {
   if (imageName.empty()) {

@@ -85,7 +85,7 @@ class HintView : public engine::Component {
   bool IsCurrent(const Request& request) const;
 
   bool adInFlight_ = false;
-  // Counts the opens; a request made in an earlier one is stale.
+  // Counts the opens and closes; a request made before the last one is stale.
   std::uint64_t openCount_ = 0;
 };
 
