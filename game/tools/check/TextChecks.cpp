@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/canvas/CanvasGeometry.h"
@@ -13,6 +14,7 @@
 #include "game/data/TextDataCsv.h"
 #include "game/data/TextSplit.h"
 #include "game/text/TextView.h"
+#include "game/ui/Popup.h"
 #include "game/tools/check/Checks.h"
 
 namespace game::check {
@@ -113,16 +115,22 @@ void CheckHintsFitPopup(const Content& content, Findings& findings) {
   }
   const int width = static_cast<int>(std::lround(size.x));
   const float step = font->LineSkip() * message->lineSpacing;
-  const size_t fit = step > 0 ? static_cast<size_t>(size.y / step) : 0;
+  // A hint with a picture has the box less the height the picture takes.
+  const Popup* popupComponent = box->parent() ? box->parent()->GetComponent<Popup>() : nullptr;
+  const float pictureOffset = popupComponent ? popupComponent->PictureMessageOffset : 0;
+  auto fitting = [step](float height) { return step > 0 && height > 0 ? static_cast<size_t>(height / step) : 0; };
   const auto& hints = HintCsv::GetCsv().All();
   for (size_t i = 0; i < hints.size(); ++i)
-    for (const auto& [column, text] : {std::pair{"Hint1", &hints[i]->Hint1}, std::pair{"Hint2", &hints[i]->Hint2}}) {
+    for (const auto& [column, text, image] : {std::tuple{"Hint1", &hints[i]->Hint1, &hints[i]->Hint1Image},
+                                              std::tuple{"Hint2", &hints[i]->Hint2, &hints[i]->Hint2Image}}) {
+      const bool withPicture = !image->empty();
+      const size_t fit = fitting(size.y - (withPicture ? pictureOffset : 0));
       const size_t count = LineCount(TextView::ConvertLineBreaks(*text), width, *font);
       if (count > fit)
         findings.Error(lines.file, lines.LineOf(i),
                        "the " + std::string(column) + " of \"" + hints[i]->Id() + "\" takes " +
-                           std::to_string(count) + " lines of " + std::to_string(width) +
-                           " px in the hint popup, at most " + std::to_string(fit) + " fit");
+                           std::to_string(count) + " lines of " + std::to_string(width) + " px in the hint popup" +
+                           (withPicture ? " under its picture" : "") + ", at most " + std::to_string(fit) + " fit");
     }
 }
 

@@ -79,6 +79,9 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"hint_overflow",
        "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 4 lines of 500 px in the hint popup, at most 2 "
        "fit\n"},
+      {"hint_picture",
+       "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 2 lines of 500 px in the hint popup under its "
+       "picture, at most 1 fit\n"},
       {"puzzle_rules",
        "Resources/Views/Safe.json:6: error: object \"Lock\": MistakeGroupId names the text group \"tg9999\", which has "
        "no TextData row\n"
