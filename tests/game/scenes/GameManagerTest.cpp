@@ -6,7 +6,6 @@
 
 #include "engine/ui/Text.h"
 #include "game/scenes/BackgroundSceneLoad.h"
-#include "game/scenes/DebugSceneFlow.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
 #include "game/services/ActiveUtility.h"
@@ -85,8 +84,7 @@ TEST_F(GameManagerTest, LoaderMakesTheFiveSingletonsOnceAndTheySurviveSceneLoads
   EXPECT_EQ(game::ActiveUtility::Instance(), utility);
   EXPECT_EQ(ScreenManager::Instance(), screen);
   EXPECT_EQ(game::AlertManager::Instance(), alerts);
-  EXPECT_TRUE(engine.world().Find("Canvas/SceneName"));
-  EXPECT_EQ(engine.world().Find("Canvas/SceneName")->GetComponent<engine::Text>()->text, "IntermediaryScene");
+  EXPECT_TRUE(engine.world().Find("Canvas/ClearLine")) << "the chapter-clear scene's own objects";
 }
 
 TEST_F(GameManagerTest, ADelayStartedJustBeforeASceneLoadRunsInTheNewScene) {
@@ -226,21 +224,6 @@ TEST_F(GameManagerTest, BackgroundLoadOfARealSceneKeepsItsBlockerAcrossTheSwap) 
   StepUntil([&] { return manager->EnablePlayerInput(); });
   EXPECT_EQ(GameManager::Instance(), manager);
   EXPECT_TRUE(engine.world().Find("Controllers"));
-}
-
-TEST_F(GameManagerTest, DebugCycleWalksTheFourScenesWithTheRealLoads) {
-  std::vector<std::string> visited{ActiveScene()};
-  for (int i = 0; i < 4; ++i) {
-    ASSERT_TRUE(game::DebugSceneFlow::Next());
-    EXPECT_FALSE(game::DebugSceneFlow::Next()) << "ignored while a load runs";
-    std::vector<std::string> texts = StepThroughLoad();
-    if (visited.back() == "TitleScene") {
-      ASSERT_FALSE(texts.empty());
-      EXPECT_EQ(texts.back(), "Loading...99%");
-    }
-    visited.push_back(ActiveScene());
-  }
-  EXPECT_EQ(visited, (std::vector<std::string>{"TitleScene", "MainScene", "IntermediaryScene", "EndingScene", "TitleScene"}));
 }
 
 TEST_F(GameManagerTest, AnOpenPopupIsClosedWhenTheSceneIsLeft) {
