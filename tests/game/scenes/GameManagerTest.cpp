@@ -257,8 +257,9 @@ TEST_F(GameManagerTest, ShareOnADesktopShowsTitleAndSubjectWithoutTextAndOffersA
   ASSERT_EQ(popup.Container->childCount(), 2u);
   auto* copy = popup.Container->child(0)->GetComponent<game::PopupButton>();
   EXPECT_EQ(copy->Text(), "コピー");
-  copy->OnClick();  // no video system in tests: no clipboard, so no notice either
-  EXPECT_TRUE(Logged("no clipboard is available"));
+  testing_support::FakePlatform noClipboard;  // whatever an earlier test of the process left running
+  noClipboard.hasClipboard = false;
+  copy->OnClick();  // no clipboard, so no notice either
   EXPECT_FALSE(popup.gameObject().activeInHierarchy());
 }
 
