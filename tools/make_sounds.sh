@@ -232,9 +232,18 @@ make_chapter2_hall() {  # a lighthouse study at dusk, wide and cool: Dm(add9) - 
   finish_loop chapter2_hall 16
 }
 
+make_chapter3_alley() {  # a back alley at night, hushed and a little blue: Cm9 - Abmaj7 - Fm9 - Gsus4, 17.6 s
+  arpeggio_music 0.55 \
+    "36|48 55 63|60 63 67 70 74 70 67 63" \
+    "32|44 55 60|56 60 63 67 72 67 63 60" \
+    "29|41 56 63|60 63 65 68 72 68 65 63" \
+    "31|43 55 60|55 60 62 67 72 67 62 60"
+  finish_loop chapter3_alley 17.6
+}
+
 if [ $# -eq 0 ]; then
   set -- "done" get_item select game_clear riddle_tap text_tap sound_logo title_scene intermediary_scene \
-    chapter1_room chapter2_hall
+    chapter1_room chapter2_hall chapter3_alley
 fi
 for name in "$@"; do
   "make_$name"
