@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -205,18 +206,26 @@ TEST_F(TitleSceneTest, ContinueEntersTheChapterOfTheFirstEventNotDone) {
   EXPECT_FALSE(driver.IsVisible("Canvas/Chapters")) << "the title's buttons stay off once continue has left";
 }
 
+// Every event of the game's own table, done (rows of a saved table).
+std::string AllBuiltInEventsDone() {
+  std::ifstream in(TEST_CONTENT_DIR "/Resources/Data/Event.csv");
+  std::string line, rows;
+  std::getline(in, line);  // the header
+  while (std::getline(in, line))
+    if (!line.empty()) rows += line.substr(0, line.find(',')) + ",True,False,False\n";
+  return rows;
+}
+
 TEST_F(TitleSceneTest, ContinueWithNothingToEnterOpensTheChapterList) {
   const std::pair<const char*, const char*> cases[] = {
-      {"every event done", "Id,IsDone,IsOpenHint,IsOpenHint2\ne1001,True,False,False\n"},
-      {"no chapter owns the event", "Id,IsDone,IsOpenHint,IsOpenHint2\ne1001,True,False,False\ne7001,False,False,False\n"},
+      {"every event done", "Id,IsDone,IsOpenHint,IsOpenHint2\n"},
+      {"no chapter owns the event", "Id,IsDone,IsOpenHint,IsOpenHint2\ne7001,False,False,False\n"},
   };
   for (const auto& [what, events] : cases) {
     SCOPED_TRACE(what);
     game::CsvCache::ResetForTesting();
     WriteSaved("Chapter", kChapters);
-    std::string all = events;
-    for (int n = 1002; n <= 1010; ++n) all += "e" + std::to_string(n) + ",True,False,False\n";  // the built-in ones
-    WriteSaved("Event", all);
+    WriteSaved("Event", events + AllBuiltInEventsDone());
     Title();
     driver.TapObject("Canvas/Continue");
     EXPECT_FALSE(Loading());
