@@ -241,9 +241,36 @@ make_chapter3_alley() {  # a back alley at night, hushed and a little blue: Cm9 
   finish_loop chapter3_alley 17.6
 }
 
+make_chapter4_house() {  # an old family house at dusk, warm and a little wistful: Fmaj9 - Am7 - Dm7 - Bbmaj7, 14.4 s
+  arpeggio_music 0.45 \
+    "41|53 57 64|60 65 67 69 72 69 67 65" \
+    "33|45 55 60|57 60 64 67 72 67 64 60" \
+    "38|50 57 60|57 62 65 69 74 69 65 62" \
+    "34|46 57 62|58 62 65 69 70 69 65 62"
+  finish_loop chapter4_house 14.4
+}
+
+make_chapter4_memory() {  # the house remembered, brighter and at ease: C - Em/B - Fmaj7 - G6, 12.8 s
+  arpeggio_music 0.4 \
+    "36|48 55 64|67 72 76 79 84 79 76 72" \
+    "35|47 55 64|67 71 76 79 83 79 76 71" \
+    "29|41 57 64|65 69 72 76 81 76 72 69" \
+    "31|43 59 64|62 67 71 74 79 74 71 67"
+  finish_loop chapter4_memory 12.8
+}
+
+make_chapter9_lamps() {  # a dark lamp room, cool and ticking: Em9 - Cmaj7 - Am9 - B7sus4, 12.8 s
+  arpeggio_music 0.4 \
+    "28|40 54 59|59 62 66 71 74 71 66 62" \
+    "24|36 55 59|55 59 64 67 71 67 64 59" \
+    "33|45 55 60|57 60 64 71 72 71 64 60" \
+    "35|47 57 64|59 64 66 69 76 69 66 64"
+  finish_loop chapter9_lamps 12.8
+}
+
 if [ $# -eq 0 ]; then
   set -- "done" get_item select game_clear riddle_tap text_tap sound_logo title_scene intermediary_scene \
-    chapter1_room chapter2_hall chapter3_alley
+    chapter1_room chapter2_hall chapter3_alley chapter4_house chapter4_memory chapter9_lamps
 fi
 for name in "$@"; do
   "make_$name"
