@@ -2,7 +2,6 @@
 #include <memory>
 #include <system_error>
 
-#include "DebugKeys.h"
 #include "Runs.h"
 #include "engine/core/Log.h"
 #include "engine/testing/Driver.h"
@@ -24,7 +23,6 @@ class HeadlessGame {
     game::CsvCache::ResetForTesting();
     game::AddressableAssetLoader::Instance().Handles.clear();
     driver_ = std::make_unique<engine::testing::Driver>(options_.content);
-    BindDebugKeys(driver_->input());
     driver_->LoadScene(options_.scene);
     return *driver_;
   }

@@ -42,9 +42,12 @@
 #include "game/scene_events/scripts/E5008.h"
 #include "game/scene_events/scripts/E8001.h"
 #include "game/scene_events/scripts/EventOriginal.h"
+#include "game/scenes/EndingScene.h"
 #include "game/scenes/GameManager.h"
+#include "game/scenes/IntermediaryScene.h"
 #include "game/scenes/Loader.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/TitleScene.h"
 #include "game/scenes/TitleView.h"
 #include "game/services/ActiveUtility.h"
 #include "game/services/Collider2DResizer.h"
@@ -57,6 +60,8 @@
 #include "game/text/TextController.h"
 #include "game/text/TextView.h"
 #include "game/ui/AlertManager.h"
+#include "game/ui/ChaptersView.h"
+#include "game/ui/ChaptersViewComponent.h"
 #include "game/ui/ItemController.h"
 #include "game/ui/ItemFrame.h"
 #include "game/ui/ItemView.h"
@@ -95,6 +100,9 @@ void RegisterGameTypes() {
     RegisterLoaderTypes();
     RegisterMainSceneTypes();
     RegisterTitleViewTypes();
+    RegisterTitleSceneTypes();
+    RegisterIntermediarySceneTypes();
+    RegisterEndingSceneTypes();
     RegisterActiveUtilityTypes();
     RegisterCollider2DResizerTypes();
     RegisterIDFATypes();
@@ -103,6 +111,8 @@ void RegisterGameTypes() {
     RegisterSoundManagerTypes();
     RegisterAdsTypes();
     RegisterAlertManagerTypes();
+    RegisterChaptersViewComponentTypes();
+    RegisterChaptersViewTypes();
     RegisterPopupTypes();
     RegisterPopupButtonTypes();
     RegisterRowLayoutTypes();
