@@ -2,7 +2,6 @@
 #include <memory>
 #include <system_error>
 
-#include "DebugKeys.h"
 #include "Runs.h"
 #include "engine/core/Log.h"
 #include "engine/testing/Driver.h"
@@ -26,7 +25,6 @@ class HeadlessGame {
     game::AddressableAssetLoader::Instance().Handles.clear();
     driver_ = std::make_unique<engine::testing::Driver>(options_.content);
     game::ApplyAdsPreference(options_.ads);
-    BindDebugKeys(driver_->input());
     driver_->LoadScene(options_.scene);
     return *driver_;
   }

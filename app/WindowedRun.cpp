@@ -1,7 +1,6 @@
 #include <exception>
 #include <string>
 
-#include "DebugKeys.h"
 #include "Runs.h"
 #include "engine/assets/AddressableAssets.h"
 #include "engine/audio/AudioSystem.h"
@@ -23,7 +22,6 @@ int RunWindowed(const Options& options) {
     input->onKeyDown.Add([&engine](const std::string& key) {
       if (key == "Escape") engine.Quit();
     });
-    BindDebugKeys(*input);
     engine.AddSystem<engine::AddressableAssets>(engine);
     engine.AddSystem<engine::AudioSystem>();
     engine::platform::DisplayOptions display;

@@ -42,10 +42,13 @@
 #include "game/scene_events/scripts/E5008.h"
 #include "game/scene_events/scripts/E8001.h"
 #include "game/scene_events/scripts/EventOriginal.h"
+#include "game/scenes/EndingScene.h"
 #include "game/scenes/GameManager.h"
+#include "game/scenes/IntermediaryScene.h"
 #include "game/scenes/Loader.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SettingsView.h"
+#include "game/scenes/TitleScene.h"
 #include "game/scenes/TitleView.h"
 #include "game/services/ActiveUtility.h"
 #include "game/services/Collider2DResizer.h"
@@ -58,6 +61,8 @@
 #include "game/text/TextController.h"
 #include "game/text/TextView.h"
 #include "game/ui/AlertManager.h"
+#include "game/ui/ChaptersView.h"
+#include "game/ui/ChaptersViewComponent.h"
 #include "game/ui/HintView.h"
 #include "game/ui/ItemController.h"
 #include "game/ui/ItemFrame.h"
@@ -97,6 +102,9 @@ void RegisterGameTypes() {
     RegisterLoaderTypes();
     RegisterMainSceneTypes();
     RegisterTitleViewTypes();
+    RegisterTitleSceneTypes();
+    RegisterIntermediarySceneTypes();
+    RegisterEndingSceneTypes();
     RegisterSettingsViewTypes();
     RegisterActiveUtilityTypes();
     RegisterCollider2DResizerTypes();
@@ -106,6 +114,8 @@ void RegisterGameTypes() {
     RegisterSoundManagerTypes();
     RegisterAdsTypes();
     RegisterAlertManagerTypes();
+    RegisterChaptersViewComponentTypes();
+    RegisterChaptersViewTypes();
     RegisterPopupTypes();
     RegisterPopupButtonTypes();
     RegisterHintViewTypes();

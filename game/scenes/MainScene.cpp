@@ -1,14 +1,12 @@
 #include "game/scenes/MainScene.h"
 
-#include <exception>
-#include <functional>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
 #include "game/data/SettingsCsv.h"
 #include "game/events/EventController.h"
 #include "game/scenes/GameManager.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/TitleView.h"
 #include "game/services/SceneSingleton.h"
 #include "game/services/SoundManager.h"
@@ -24,18 +22,6 @@ const ConditionSet* LastHolding(const std::vector<ConditionSet>& list) {
   for (const ConditionSet& entry : list)
     if (EventController::CheckCondition(entry.Condition)) found = &entry;
   return found;
-}
-
-// Sound is not worth a stuck scene: a failing sound call (a clip or source
-// missing in the sound manager's data) is logged and what follows goes on.
-void WithSound(const char* when, const std::function<void(SoundManager&)>& play) {
-  SoundManager* sound = SoundManager::Instance();
-  if (!sound) return;
-  try {
-    play(*sound);
-  } catch (const std::exception& e) {
-    engine::log::Error(std::string("MainScene: the sound for ") + when + " failed: " + e.what());
-  }
 }
 
 }  // namespace
@@ -98,18 +84,18 @@ std::string MainScene::GetFirstMusic() const {
 void MainScene::SetupBGM() {
   const std::string music = GetFirstMusic();
   if (music.empty()) return;
-  WithSound("the first music", [&music](SoundManager& sound) {
+  WithSound("MainScene", "the first music", [&music](SoundManager& sound) {
     sound.PlayMusicWithVolume(music, SettingsCsv::GetCsv().Settings()->MusicVolume, true);
   });
 }
 
 void MainScene::ChapterClear() {
-  WithSound("chapter clear", [](SoundManager& sound) { sound.StopMusicWithFade(); });
+  WithSound("MainScene", "chapter clear", [](SoundManager& sound) { sound.StopMusicWithFade(); });
   if (GameManager* manager = GameManager::Instance()) manager->LoadScene("IntermediaryScene", 2, 2);
 }
 
 void MainScene::GameClear() {
-  WithSound("game clear", [](SoundManager& sound) {
+  WithSound("MainScene", "game clear", [](SoundManager& sound) {
     sound.PlaySound(SoundType::GameClear);
     sound.SetMusicVolumeFade(0);
   });

@@ -61,6 +61,7 @@ void SoundManager::PlayMusicWithVolume(const std::string& clipName, float volume
   bgm.SetVolume(volume);
   bgm.loop = loop;
   bgm.Stop();
+  ++musicTrack_;
   bgm.Play();
 }
 
@@ -71,8 +72,8 @@ void SoundManager::SetMusicVolumeFade(float volume, Callback onFinish) { StartRo
 void SoundManager::StopMusic() { Source(BGMAudioSource, "BGMAudioSource").Stop(); }
 
 void SoundManager::StopMusicWithFade(Callback onFinish) {
-  StartRoutine(VolumeUpdate(0, [this, onFinish = std::move(onFinish)] {
-    StopMusic();
+  StartRoutine(VolumeUpdate(0, [this, track = musicTrack_, onFinish = std::move(onFinish)] {
+    if (track == musicTrack_) StopMusic();
     if (onFinish) onFinish();
   }));
 }
@@ -80,23 +81,25 @@ void SoundManager::StopMusicWithFade(Callback onFinish) {
 engine::Routine SoundManager::VolumeUpdate(float volume, Callback onFinish) {
   constexpr float kStep = 0.01f;
   auto music = [this]() -> engine::AudioSource& { return Source(BGMAudioSource, "BGMAudioSource"); };
+  const std::uint64_t track = musicTrack_;
+  auto same = [this, track] { return track == musicTrack_; };
   float target = volume;
   if (Hundredths(target) != Hundredths(music().volume())) {
     if (music().volume() <= target) {
       target = std::min(target, 1.f);
-      while (music().volume() < target) {
+      while (same() && music().volume() < target) {
         music().SetVolume(music().volume() + kStep);
         co_await engine::NextFrame();
       }
     } else {
       target = std::max(target, 0.f);
-      while (music().volume() > target) {
+      while (same() && music().volume() > target) {
         music().SetVolume(music().volume() - kStep);
         co_await engine::NextFrame();
       }
     }
   }
-  music().SetVolume(target);
+  if (same()) music().SetVolume(target);
   if (onFinish) onFinish();
 }
 

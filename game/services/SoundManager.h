@@ -5,9 +5,10 @@
 // sound-effect switch silences every effect; music volumes are passed in by
 // the callers. A persistent singleton: music and fades go on across scenes.
 //
-// Music fades are counted in frames: 0.01 of volume per frame. A fade is
-// never cancelled; every fade still running keeps stepping the music
-// source's volume, whatever it plays.
+// Music fades are counted in frames: 0.01 of volume per frame. A fade
+// belongs to the track it started on: a new track (PlayMusicWithVolume)
+// supersedes it, and it ends at its next step, leaving the new track's
+// volume alone and not stopping it, and then calls its onFinish.
 
 #include <cstdint>
 #include <functional>
@@ -45,11 +46,13 @@ class SoundManager : public engine::Component {
   void StopSESource();
 
   // Starts the track from its beginning; an unknown name plays silence.
+  // Supersedes the fades still running.
   void PlayMusicWithVolume(const std::string& clipName, float volume, bool loop);
   void SetMusicVolume(float volume);
   void SetMusicVolumeFade(float volume, Callback onFinish = {});
   void StopMusic();
-  // Fades to silence, stops the music, then calls onFinish.
+  // Fades to silence, stops the music (unless a new track has started
+  // meanwhile), then calls onFinish.
   void StopMusicWithFade(Callback onFinish = {});
 
  protected:
@@ -60,6 +63,9 @@ class SoundManager : public engine::Component {
   engine::AudioSource& Source(const engine::Ref<engine::AudioSource>& source, const char* field) const;
   const engine::AudioClip* FindClip(const std::string& name) const;
   engine::Routine VolumeUpdate(float volume, Callback onFinish);
+
+  // Counts the tracks started; a fade steps only the track it began on.
+  std::uint64_t musicTrack_ = 0;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

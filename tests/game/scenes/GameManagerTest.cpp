@@ -6,7 +6,6 @@
 
 #include "engine/ui/Text.h"
 #include "game/scenes/BackgroundSceneLoad.h"
-#include "game/scenes/DebugSceneFlow.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/Loader.h"
 #include "game/services/ActiveUtility.h"
@@ -85,8 +84,7 @@ TEST_F(GameManagerTest, LoaderMakesTheFiveSingletonsOnceAndTheySurviveSceneLoads
   EXPECT_EQ(game::ActiveUtility::Instance(), utility);
   EXPECT_EQ(ScreenManager::Instance(), screen);
   EXPECT_EQ(game::AlertManager::Instance(), alerts);
-  EXPECT_TRUE(engine.world().Find("Canvas/SceneName"));
-  EXPECT_EQ(engine.world().Find("Canvas/SceneName")->GetComponent<engine::Text>()->text, "IntermediaryScene");
+  EXPECT_TRUE(engine.world().Find("Canvas/ClearLine")) << "the chapter-clear scene's own objects";
 }
 
 TEST_F(GameManagerTest, ADelayStartedJustBeforeASceneLoadRunsInTheNewScene) {
@@ -228,21 +226,6 @@ TEST_F(GameManagerTest, BackgroundLoadOfARealSceneKeepsItsBlockerAcrossTheSwap) 
   EXPECT_TRUE(engine.world().Find("Controllers"));
 }
 
-TEST_F(GameManagerTest, DebugCycleWalksTheFourScenesWithTheRealLoads) {
-  std::vector<std::string> visited{ActiveScene()};
-  for (int i = 0; i < 4; ++i) {
-    ASSERT_TRUE(game::DebugSceneFlow::Next());
-    EXPECT_FALSE(game::DebugSceneFlow::Next()) << "ignored while a load runs";
-    std::vector<std::string> texts = StepThroughLoad();
-    if (visited.back() == "TitleScene") {
-      ASSERT_FALSE(texts.empty());
-      EXPECT_EQ(texts.back(), "Loading...99%");
-    }
-    visited.push_back(ActiveScene());
-  }
-  EXPECT_EQ(visited, (std::vector<std::string>{"TitleScene", "MainScene", "IntermediaryScene", "EndingScene", "TitleScene"}));
-}
-
 TEST_F(GameManagerTest, AnOpenPopupIsClosedWhenTheSceneIsLeft) {
   game::Popup& popup = *game::AlertManager::Instance()->Popup;
   const std::pair<const char*, std::function<void()>> loads[] = {
@@ -274,8 +257,9 @@ TEST_F(GameManagerTest, ShareOnADesktopShowsTitleAndSubjectWithoutTextAndOffersA
   ASSERT_EQ(popup.Container->childCount(), 2u);
   auto* copy = popup.Container->child(0)->GetComponent<game::PopupButton>();
   EXPECT_EQ(copy->Text(), "コピー");
-  copy->OnClick();  // no video system in tests: no clipboard, so no notice either
-  EXPECT_TRUE(Logged("no clipboard is available"));
+  testing_support::FakePlatform noClipboard;  // whatever an earlier test of the process left running
+  noClipboard.hasClipboard = false;
+  copy->OnClick();  // no clipboard, so no notice either
   EXPECT_FALSE(popup.gameObject().activeInHierarchy());
 }
 

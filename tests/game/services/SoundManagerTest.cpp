@@ -130,18 +130,27 @@ TEST_F(SoundManagerTest, FadesStepAHundredthPerFrameUnlessBothTruncateAlike) {
   }
 }
 
-TEST_F(SoundManagerTest, ARunningFadeOutAlsoFadesAndStopsMusicStartedDuringIt) {
-  sound->PlayMusicWithVolume("title_scene", 0.5f, true);
-  bool stopped = false;
-  sound->StopMusicWithFade([&] { stopped = true; });
-  Step(10);
-  sound->PlayMusicWithVolume("intermediary_scene", 0.5f, false);
-  ASSERT_EQ(Sounds().size(), 2u);
-  EXPECT_TRUE(Sounds()[0].stopped);
-  Step(5);
-  EXPECT_LT(Sounds()[1].currentVolume, 0.5f) << "the new track's volume goes down with the old fade";
-  EXPECT_GT(StepUntil([&] { return stopped; }), 0);
-  EXPECT_FALSE(Sounds()[1].playing);
+// Leaving a scene fades its music out; the next scene's track, started
+// while that fade runs, must play on at its own volume.
+TEST_F(SoundManagerTest, ANewTrackSupersedesTheFadesStillRunning) {
+  for (bool stop : {true, false}) {
+    SCOPED_TRACE(stop ? "StopMusicWithFade" : "SetMusicVolumeFade");
+    sound->PlayMusicWithVolume("title_scene", 0.5f, true);
+    bool finished = false;
+    if (stop)
+      sound->StopMusicWithFade([&] { finished = true; });
+    else
+      sound->SetMusicVolumeFade(0.1f, [&] { finished = true; });
+    Step(10);
+    EXPECT_LT(MusicVolume(), 0.45f);
+    sound->PlayMusicWithVolume("intermediary_scene", 0.5f, false);
+    Step(60);
+    EXPECT_TRUE(finished) << "the superseded fade still reports its end";
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.5f) << "the new track keeps its volume";
+    EXPECT_TRUE(sound->BGMAudioSource->IsPlaying()) << "and is not stopped";
+    EXPECT_TRUE(Sounds().back().playing);
+    EXPECT_EQ(Sounds().back().clip, "intermediary_scene");
+  }
 }
 
 TEST_F(SoundManagerTest, FirstManagerIsTheInstanceASecondDestroysItself) {

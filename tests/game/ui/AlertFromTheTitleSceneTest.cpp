@@ -34,9 +34,9 @@ TEST_F(AlertFromTheTitleScene, TapShowsTheReachabilityAndOkClosesWithTheSelectSo
   EXPECT_EQ(driver.TextOf("AlertManager/PopupCanvas/Popup/Title"), "ネットワークには到達不可");
   driver.TapObject("AlertManager/PopupCanvas/Popup/Buttons/PopupButton");
   EXPECT_FALSE(driver.IsVisible("AlertManager/PopupCanvas/Popup"));
-  const auto& sounds = driver.audio().Recorder()->Sounds();
-  ASSERT_EQ(sounds.size(), 1u);
-  EXPECT_EQ(sounds[0].clip, "select");
+  const auto& sounds = driver.audio().Recorder()->Sounds();  // the title music, then the effects
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_EQ(sounds[1].clip, "select");
 }
 
 }  // namespace
