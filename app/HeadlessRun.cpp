@@ -7,6 +7,7 @@
 #include "engine/testing/Driver.h"
 #include "engine/testing/Script.h"
 #include "game/data/CsvCache.h"
+#include "game/scenes/AdsPreference.h"
 #include "game/services/AddressableAssetLoader.h"
 
 namespace app {
@@ -23,6 +24,7 @@ class HeadlessGame {
     game::CsvCache::ResetForTesting();
     game::AddressableAssetLoader::Instance().Handles.clear();
     driver_ = std::make_unique<engine::testing::Driver>(options_.content);
+    game::ApplyAdsPreference(options_.ads);
     driver_->LoadScene(options_.scene);
     return *driver_;
   }

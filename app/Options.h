@@ -31,7 +31,9 @@ struct Options {
   std::optional<std::string> chapter;
   std::optional<std::filesystem::path> dataDir;  // else GAME_DATA_DIR or the platform's folder
   std::filesystem::path content;
-  bool ads = true;  // --ads off: every ad load fails, nothing is shown
+  // --ads off: every ad load fails, nothing is shown. On, the player's
+  // settings still decide (game/scenes/AdsPreference.h).
+  bool ads = true;
   // --solve [CHAPTER]: the solvability check of every chapter ("") or one.
   std::optional<std::string> solve;
   // --solve-script FILE: with --solve CHAPTER, the shortest solution written

@@ -10,12 +10,14 @@
 #include "engine/platform/Dialogs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/uirender/RenderSystem.h"
+#include "game/scenes/AdsPreference.h"
 
 namespace app {
 
 int RunWindowed(const Options& options) {
   try {
     engine::Engine engine{options.content};
+    game::ApplyAdsPreference(options.ads);
     auto* input = engine.AddSystem<engine::InputSystem>();
     input->onKeyDown.Add([&engine](const std::string& key) {
       if (key == "Escape") engine.Quit();

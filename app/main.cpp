@@ -10,7 +10,6 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/scenes/GameManager.h"
-#include "game/services/ads/AdsSettings.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -30,7 +29,6 @@ int main(int argc, char** argv) {
   if (options.solve) return app::RunSolve(options);
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   if (options.chapter) game::GameManager::SetStartChapter(*options.chapter);
-  game::AdsSettings::SetEnabled(options.ads);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
   const int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
   engine::log::CloseFile();

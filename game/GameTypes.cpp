@@ -47,6 +47,7 @@
 #include "game/scenes/IntermediaryScene.h"
 #include "game/scenes/Loader.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/SettingsView.h"
 #include "game/scenes/TitleScene.h"
 #include "game/scenes/TitleView.h"
 #include "game/services/ActiveUtility.h"
@@ -62,6 +63,7 @@
 #include "game/ui/AlertManager.h"
 #include "game/ui/ChaptersView.h"
 #include "game/ui/ChaptersViewComponent.h"
+#include "game/ui/HintView.h"
 #include "game/ui/ItemController.h"
 #include "game/ui/ItemFrame.h"
 #include "game/ui/ItemView.h"
@@ -103,6 +105,7 @@ void RegisterGameTypes() {
     RegisterTitleSceneTypes();
     RegisterIntermediarySceneTypes();
     RegisterEndingSceneTypes();
+    RegisterSettingsViewTypes();
     RegisterActiveUtilityTypes();
     RegisterCollider2DResizerTypes();
     RegisterIDFATypes();
@@ -115,6 +118,7 @@ void RegisterGameTypes() {
     RegisterChaptersViewTypes();
     RegisterPopupTypes();
     RegisterPopupButtonTypes();
+    RegisterHintViewTypes();
     RegisterRowLayoutTypes();
     RegisterInputBaseTypes();
     RegisterInputWheelsTypes();

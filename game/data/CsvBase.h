@@ -128,6 +128,14 @@ class CsvBase {
   }
   ~CsvBase() = default;
 
+  // Adds `name` at the end of the header when the loaded text lacked it, so
+  // that a column added to the record type reaches saved copies written
+  // before it existed (their records keep the property's default).
+  void EnsureColumn(const std::string& name) {
+    if (std::find(headerElements_.begin(), headerElements_.end(), name) == headerElements_.end())
+      headerElements_.push_back(name);
+  }
+
   template <class Predicate>
   Record FirstWhere(Predicate&& predicate) const {
     for (const Record& record : masters_)

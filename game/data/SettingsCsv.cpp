@@ -6,11 +6,12 @@ namespace game {
 
 const PropertySet& Settings::Properties() {
   static const PropertySet properties{{"SoundEffect", &Settings::SoundEffect},
-                                      {"MusicVolume", &Settings::MusicVolume}};
+                                      {"MusicVolume", &Settings::MusicVolume},
+                                      {"Ads", &Settings::Ads}};
   return properties;
 }
 
-SettingsCsv::SettingsCsv() : CsvBase("Settings", SavedTable::Progress) {}
+SettingsCsv::SettingsCsv() : CsvBase("Settings", SavedTable::Progress) { EnsureColumn("Ads"); }
 
 SettingsCsv& SettingsCsv::GetCsv() { return CsvCache::GetCsv<SettingsCsv>(); }
 

@@ -9,6 +9,8 @@ namespace game {
 struct Settings : CsvEntity {
   bool SoundEffect = false;
   float MusicVolume = 0.0f;  // 0 to 1
+  // The player allows ads. Saved copies older than this column allow them.
+  bool Ads = true;
 
   static const PropertySet& Properties();
 };

@@ -39,7 +39,10 @@ void Popup::ShowAlert(const std::string& title, const std::string& message, cons
     TitleText->text = title;
     SetShown(TitleText.get(), !title.empty());
   }
-  if (MessageText) MessageText->text = WithLineBreaks(message);
+  if (MessageText) {
+    MessageText->text = WithLineBreaks(message);
+    PlaceMessage(sprite != nullptr && Image);
+  }
   if (Image) {
     if (sprite) Image->sprite = *sprite;
     SetShown(Image.get(), sprite != nullptr);
@@ -57,6 +60,15 @@ void Popup::InitPopup() {
   if (Container) ActiveUtility::DestroyChildObjects(Container.get());
   if (TitleText) TitleText->text.clear();
   if (MessageText) MessageText->text.clear();
+}
+
+void Popup::PlaceMessage(bool underPicture) {
+  engine::RectTransform& rect = MessageText->gameObject().rect;
+  if (!messageRect_) messageRect_ = rect;
+  rect = *messageRect_;
+  if (!underPicture) return;
+  rect.anchoredPosition.y += PictureMessageOffset / 2;
+  rect.sizeDelta.y -= PictureMessageOffset;
 }
 
 void Popup::AddButton(const PopupButtonParams& button) {
@@ -89,6 +101,7 @@ void RegisterPopupTypes() {
     t.Field("Image", &Popup::Image);
     t.Field("ButtonPrefabs", &Popup::ButtonPrefabs);
     t.Field("Container", &Popup::Container);
+    t.Field("PictureMessageOffset", &Popup::PictureMessageOffset);
     t.Method("Close", &Popup::Close);
   });
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SpriteRef.h"
 #include "engine/scene/Template.h"
 #include "game/ui/PopupButtonParams.h"
@@ -38,6 +39,9 @@ class Popup : public engine::Component {
   engine::Template ButtonPrefabs;
   // Parent of the button copies, which lays them out.
   engine::Ref<engine::GameObject> Container;
+  // While a picture is shown the message box's top edge moves down by this
+  // many canvas units, so that the text stands under the picture.
+  float PictureMessageOffset = 0;
 
   using Buttons = std::optional<std::vector<PopupButtonParams>>;
   void ShowAlert(const std::string& title, const std::string& message, Buttons buttons = std::nullopt);
@@ -47,6 +51,10 @@ class Popup : public engine::Component {
  private:
   void InitPopup();
   void AddButton(const PopupButtonParams& button);
+  // The message box as laid out in scene data, or moved under the picture.
+  void PlaceMessage(bool underPicture);
+
+  std::optional<engine::RectTransform> messageRect_;  // as laid out in scene data
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

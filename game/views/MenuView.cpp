@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
 #include "game/data/DataError.h"
-#include "game/services/SoundManager.h"
 #include "game/scenes/PlayerInput.h"
+#include "game/scenes/SettingsView.h"
+#include "game/services/SoundManager.h"
+#include "game/ui/HintView.h"
 
 namespace game {
 namespace {
@@ -25,6 +27,17 @@ void PlaySelect() {
 }
 
 }  // namespace
+
+void MenuView::Awake() {
+  if (SettingsView)
+    OpenSettingsView = [view = SettingsView] {
+      if (view) view->Open();
+    };
+  if (HintView)
+    OpenHintView = [view = HintView](const std::shared_ptr<Event>& ev) {
+      if (view) view->Open(ev);
+    };
+}
 
 bool MenuView::CanClick() const { return IsEnable && PlayerInputEnabled(); }
 
@@ -49,6 +62,8 @@ void MenuView::ClickHint() {
 
 void RegisterMenuViewTypes() {
   engine::RegisterComponent<MenuView>("MenuView", [](auto& t) {
+    t.Field("SettingsView", &MenuView::SettingsView);
+    t.Field("HintView", &MenuView::HintView);
     t.Field("IsEnable", &MenuView::IsEnable);
     t.Method("ClickMenu", &MenuView::ClickMenu);
     t.Method("ClickHint", &MenuView::ClickHint);

@@ -1,9 +1,10 @@
 #pragma once
 // The menu bar: the settings button and the hint button. A click plays the
 // Select sound and opens its view, only while the menu is enabled and
-// player input is not blocked. The settings and hint views are reached
-// through hooks set by their owner; while a hook is empty the click plays
-// its sound and opens nothing.
+// player input is not blocked. The views are reached through two hooks,
+// which the menu fills when it wakes from its SettingsView and HintView
+// fields (a hook keeps what it held when its field is empty); while a hook
+// is empty the click plays its sound and opens nothing.
 
 #include <functional>
 #include <memory>
@@ -13,8 +14,13 @@
 
 namespace game {
 
+class HintView;
+class SettingsView;
+
 class MenuView : public engine::Component {
  public:
+  engine::Ref<game::SettingsView> SettingsView;
+  engine::Ref<game::HintView> HintView;
   bool IsEnable = true;
   // Opens the settings view.
   std::function<void()> OpenSettingsView;
@@ -25,6 +31,9 @@ class MenuView : public engine::Component {
   void ClickMenu();
   // When every event is done there is nothing to hint at: nothing opens.
   void ClickHint();
+
+ protected:
+  void Awake() override;
 
  private:
   bool CanClick() const;

@@ -131,10 +131,10 @@ void ReadCatalog(Content& content, Findings& findings) {
         findings.Error(content.catalogFile, LineWith(text, {"\"" + address + "\""}),
                        "the address \"" + address + "\" names " + file.get<std::string>() +
                            ", a path that leaves Resources/ (refused at run time)");
-      else if (!content.templates.contains(file.get<std::string>()))
+      else if (!content.templates.contains(file.get<std::string>()) && !content.IsPictureAt(address))
         findings.Error(content.catalogFile, LineWith(text, {"\"" + address + "\""}),
                        "the address \"" + address + "\" names " + file.get<std::string>() +
-                           ", which is no readable template under Resources/");
+                           ", which is no readable template or picture under Resources/");
     }
   } catch (const std::exception& e) {
     findings.Error(content.catalogFile, 0, e.what());
@@ -148,6 +148,15 @@ const JsonFile* Content::TemplateAt(const std::string& address) const {
   if (file == catalog.end()) return nullptr;
   auto found = templates.find(file->second);
   return found == templates.end() ? nullptr : &found->second;
+}
+
+bool Content::IsPictureAt(const std::string& address) const {
+  auto file = catalog.find(address);
+  if (file == catalog.end()) return false;
+  const fs::path path(file->second);
+  std::error_code error;
+  return (path.extension() == ".svg" || path.extension() == ".png") &&
+         fs::is_regular_file(folder / "Resources" / path, error);
 }
 
 bool Content::ResourceExists(std::string_view path) const {

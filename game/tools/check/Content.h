@@ -41,6 +41,8 @@ struct Content {
   bool tablesLoaded = true;  // every table loaded; the table passes need them
 
   const JsonFile* TemplateAt(const std::string& address) const;
+  // Whether the address names an SVG or PNG file under Resources/ (a hint picture).
+  bool IsPictureAt(const std::string& address) const;
   bool ResourceExists(std::string_view path) const;
 };
 

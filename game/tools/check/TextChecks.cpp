@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/canvas/CanvasGeometry.h"
@@ -13,6 +14,7 @@
 #include "game/data/TextDataCsv.h"
 #include "game/data/TextSplit.h"
 #include "game/text/TextView.h"
+#include "game/ui/Popup.h"
 #include "game/tools/check/Checks.h"
 
 namespace game::check {
@@ -38,9 +40,16 @@ void CheckHints(const Content& content, Findings& findings) {
       findings.Error(eventLines.file, eventLines.LineOf(i), "the event \"" + events[i]->Id() + "\" has no Hint row");
   const TableLines& hintLines = content.tables.at("Hint");
   const auto& hints = HintCsv::GetCsv().All();
-  for (size_t i = 0; i < hints.size(); ++i)
+  for (size_t i = 0; i < hints.size(); ++i) {
     if (hints[i]->Hint1.empty() || hints[i]->Hint2.empty())
       findings.Error(hintLines.file, hintLines.LineOf(i), "the hint of \"" + hints[i]->Id() + "\" lacks Hint1 or Hint2");
+    for (const auto& [column, image] :
+         {std::pair{"Hint1Image", &hints[i]->Hint1Image}, std::pair{"Hint2Image", &hints[i]->Hint2Image}})
+      if (!image->empty() && !content.IsPictureAt(*image))
+        findings.Error(hintLines.file, hintLines.LineOf(i),
+                       "the " + std::string(column) + " of \"" + hints[i]->Id() + "\" names \"" + *image +
+                           "\", which is no picture in the catalog");
+  }
 }
 
 // Width of the dialogue window's main text box in canvas units, from the scene.
@@ -106,16 +115,22 @@ void CheckHintsFitPopup(const Content& content, Findings& findings) {
   }
   const int width = static_cast<int>(std::lround(size.x));
   const float step = font->LineSkip() * message->lineSpacing;
-  const size_t fit = step > 0 ? static_cast<size_t>(size.y / step) : 0;
+  // A hint with a picture has the box less the height the picture takes.
+  const Popup* popupComponent = box->parent() ? box->parent()->GetComponent<Popup>() : nullptr;
+  const float pictureOffset = popupComponent ? popupComponent->PictureMessageOffset : 0;
+  auto fitting = [step](float height) { return step > 0 && height > 0 ? static_cast<size_t>(height / step) : 0; };
   const auto& hints = HintCsv::GetCsv().All();
   for (size_t i = 0; i < hints.size(); ++i)
-    for (const auto& [column, text] : {std::pair{"Hint1", &hints[i]->Hint1}, std::pair{"Hint2", &hints[i]->Hint2}}) {
+    for (const auto& [column, text, image] : {std::tuple{"Hint1", &hints[i]->Hint1, &hints[i]->Hint1Image},
+                                              std::tuple{"Hint2", &hints[i]->Hint2, &hints[i]->Hint2Image}}) {
+      const bool withPicture = !image->empty();
+      const size_t fit = fitting(size.y - (withPicture ? pictureOffset : 0));
       const size_t count = LineCount(TextView::ConvertLineBreaks(*text), width, *font);
       if (count > fit)
         findings.Error(lines.file, lines.LineOf(i),
                        "the " + std::string(column) + " of \"" + hints[i]->Id() + "\" takes " +
-                           std::to_string(count) + " lines of " + std::to_string(width) +
-                           " px in the hint popup, at most " + std::to_string(fit) + " fit");
+                           std::to_string(count) + " lines of " + std::to_string(width) + " px in the hint popup" +
+                           (withPicture ? " under its picture" : "") + ", at most " + std::to_string(fit) + " fit");
     }
 }
 

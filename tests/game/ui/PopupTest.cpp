@@ -118,6 +118,21 @@ TEST_F(PopupTest, PictureIsShownWhenGivenAndClearedOnClose) {
   EXPECT_TRUE(popup->Image->sprite.empty());
 }
 
+TEST_F(PopupTest, TheMessageStandsUnderAPictureAndBackInItsBoxWithout) {
+  const engine::RectTransform laidOut = popup->MessageText->gameObject().rect;
+  const engine::SpriteRef picture{"Sprites/Others/star"};
+  popup->ShowAlert("", "答え", &picture, std::nullopt);
+  const engine::RectTransform& shown = popup->MessageText->gameObject().rect;
+  ASSERT_GT(popup->PictureMessageOffset, 0);
+  EXPECT_FLOAT_EQ(shown.sizeDelta.y, laidOut.sizeDelta.y - popup->PictureMessageOffset);
+  EXPECT_FLOAT_EQ(shown.anchoredPosition.y, laidOut.anchoredPosition.y + popup->PictureMessageOffset / 2)
+      << "the bottom edge stays, the top moves down";
+  popup->Close();
+  popup->ShowAlert("", "text only");
+  EXPECT_FLOAT_EQ(popup->MessageText->gameObject().rect.sizeDelta.y, laidOut.sizeDelta.y);
+  EXPECT_FLOAT_EQ(popup->MessageText->gameObject().rect.anchoredPosition.y, laidOut.anchoredPosition.y);
+}
+
 TEST_F(PopupTest, NetworkCheckShowsTheReachabilityAsTheTitle) {
   auto* checker = Make<game::NetworkChecker>("Checker");
   using engine::platform::Reachability;

@@ -12,9 +12,11 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "game/data/EventCsv.h"
 #include "game/data/SettingsCsv.h"
+#include "game/scenes/SettingsView.h"
 #include "game/scenes/GameManager.h"
 #include "game/services/GameWorldFixture.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/HintView.h"
 #include "game/views/MenuView.h"
 
 namespace game_test {
@@ -81,6 +83,24 @@ TEST_F(MenuViewTest, ClicksOpenTheirViewEvenWhenTheSelectSoundFails) {
   menu->ClickHint();
   EXPECT_EQ(opened.size(), 2u);
   EXPECT_TRUE(Logged("MenuView: the Select sound failed"));
+}
+
+TEST_F(MenuViewTest, AMenuWithItsViewsInSceneDataOpensThem) {
+  auto* settings = Make<game::SettingsView>("Settings");
+  auto* hints = Make<game::HintView>("Hints");
+  for (auto* panel : {&settings->gameObject(), &hints->gameObject()}) panel->SetActive(false);
+  engine::GameObject* bar = engine.world().CreateObject("Bar");
+  bar->SetActive(false);
+  auto* wired = bar->AddComponent<game::MenuView>();
+  wired->SettingsView = settings;
+  wired->HintView = hints;
+  bar->SetActive(true);
+  wired->ClickMenu();
+  EXPECT_TRUE(settings->gameObject().activeSelf());
+  wired->ClickHint();
+  EXPECT_TRUE(hints->gameObject().activeSelf());
+  ASSERT_NE(hints->Event, nullptr);
+  EXPECT_EQ(hints->Event->Id(), game::EventCsv::GetCsv().GetNotYetEvent()->Id());
 }
 
 }  // namespace

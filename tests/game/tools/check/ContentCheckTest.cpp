@@ -64,7 +64,10 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"close_up_event",
        "Resources/Views/Closeup.json:21: error: the close-up \"Closeup\": SquareViewCloseAnimation has no event at its "
        "end\n"},
-      {"hint_text", "Resources/Data/Hint.csv:3: error: the hint of \"e1002\" lacks Hint1 or Hint2\n"},
+      {"hint_text",
+       "Resources/Data/Hint.csv:2: error: the Hint1Image of \"e1001\" names \"NoPicture\", which is no picture in the "
+       "catalog\n"
+       "Resources/Data/Hint.csv:3: error: the hint of \"e1002\" lacks Hint1 or Hint2\n"},
       {"missing_item",
        "Resources/Data/EventData.csv:2: error: rule r1001: Param1 names the item \"key02\", which is not in ItemData\n"},
       {"missing_view",
@@ -76,6 +79,9 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"hint_overflow",
        "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 4 lines of 500 px in the hint popup, at most 2 "
        "fit\n"},
+      {"hint_picture",
+       "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 2 lines of 500 px in the hint popup under its "
+       "picture, at most 1 fit\n"},
       {"puzzle_rules",
        "Resources/Views/Safe.json:6: error: object \"Lock\": MistakeGroupId names the text group \"tg9999\", which has "
        "no TextData row\n"

@@ -1,0 +1,132 @@
+#include "game/scenes/SettingsView.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Registration.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/SettingsCsv.h"
+#include "game/scenes/AdsPreference.h"
+#include "game/scenes/GameManager.h"
+#include "game/scenes/PlayerInput.h"
+#include "game/services/SoundManager.h"
+#include "game/views/BaseView.h"
+#include "game/views/ViewController.h"
+
+namespace game {
+namespace {
+
+using Toggles = std::vector<engine::Ref<engine::Toggle>>;
+
+BaseView* CurrentView() {
+  ViewController* views = ViewController::Instance();
+  return views ? views->CurrentView.get() : nullptr;
+}
+
+void PlaySelect() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundType::Select);
+}
+
+// Sets the "on" toggle to `on` and the "off" toggle to the opposite,
+// without calling their listeners.
+void ShowPair(const Toggles& toggles, bool on) {
+  for (const auto& toggle : toggles) {
+    if (!toggle) continue;
+    const std::string& name = toggle->gameObject().name;
+    if (name == "on") toggle->SetIsOnWithoutNotify(on);
+    else if (name == "off") toggle->SetIsOnWithoutNotify(!on);
+  }
+}
+
+// The state of the first toggle named "on"; nothing when there is none.
+std::optional<bool> OnState(const Toggles& toggles) {
+  for (const auto& toggle : toggles)
+    if (toggle && toggle->gameObject().name == "on") return toggle->isOn;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SettingsView::Start() {
+  const auto settings = SettingsCsv::GetCsv().Settings();
+  if (Slider) Slider->SetValueWithoutNotify(settings->MusicVolume);
+  else engine::log::Error("SettingsView " + gameObject().Path() + ": no Slider in scene data");
+  ShowPair(Toggles, settings->SoundEffect);
+  ShowPair(AdsToggles, settings->Ads);
+}
+
+void SettingsView::Open() {
+  gameObject().SetActive(true);
+  if (BaseView* view = CurrentView()) view->Backward();
+}
+
+void SettingsView::onClickClose() {
+  if (!PlayerInputEnabled()) return;
+  PlaySelect();
+  gameObject().SetActive(false);
+  SaveSettings();
+  if (BaseView* view = CurrentView()) view->Forward();
+}
+
+void SettingsView::onClickTitle() {
+  if (!PlayerInputEnabled()) return;
+  PlaySelect();
+  // Saved first, so that a load that fails loses no setting.
+  SaveSettings();
+  if (GameManager* manager = GameManager::Instance()) manager->LoadScene("TitleScene", 2, 2);
+  else engine::log::Error("SettingsView " + gameObject().Path() + ": no GameManager; the title is not loaded");
+}
+
+void SettingsView::onToggleSwitch() {
+  if (!PlayerInputEnabled()) return;
+  ReadToggles();
+  Save();
+}
+
+void SettingsView::onSliderValueChange() {
+  if (!PlayerInputEnabled() || !Slider) return;
+  if (SoundManager* sound = SoundManager::Instance()) sound->SetMusicVolume(Slider->value);
+}
+
+void SettingsView::SaveSettings() {
+  if (Slider) SettingsCsv::GetCsv().Settings()->MusicVolume = Slider->value;
+  ReadToggles();
+  Save();
+}
+
+void SettingsView::ReadToggles() {
+  const auto settings = SettingsCsv::GetCsv().Settings();
+  if (const auto on = OnState(Toggles)) settings->SoundEffect = *on;
+  else engine::log::Error("SettingsView " + gameObject().Path() + ": Toggles has no toggle named \"on\"; the sound effect setting is kept");
+  if (AdsToggles.empty()) return;
+  if (const auto on = OnState(AdsToggles)) settings->Ads = *on;
+  else engine::log::Error("SettingsView " + gameObject().Path() + ": AdsToggles has no toggle named \"on\"; the ads setting is kept");
+}
+
+void SettingsView::Save() {
+  try {
+    SettingsCsv::GetCsv().Save();
+  } catch (const std::exception& e) {
+    engine::log::Error(std::string("SettingsView: the settings could not be saved: ") + e.what());
+  }
+  ReapplyAdsPreference();
+}
+
+void RegisterSettingsViewTypes() {
+  engine::RegisterComponent<SettingsView>("SettingsView", [](auto& t) {
+    t.Field("Toggles", &SettingsView::Toggles);
+    t.Field("Slider", &SettingsView::Slider);
+    t.Field("AdsToggles", &SettingsView::AdsToggles);
+    t.Method("Open", &SettingsView::Open);
+    t.Method("onClickTitle", &SettingsView::onClickTitle);
+    t.Method("onClickClose", &SettingsView::onClickClose);
+    t.Method("onToggleSwitch", &SettingsView::onToggleSwitch);
+    t.Method("onSliderValueChange", &SettingsView::onSliderValueChange);
+  });
+}
+
+}  // namespace game
