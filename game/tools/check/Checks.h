@@ -19,7 +19,8 @@ void CheckTouchAreas(const Content& content, Findings& findings);
 void CheckTexts(const Content& content, Findings& findings);
 // Every SoundKey of the rules is a listed clip with a sound file.
 void CheckSounds(const Content& content, Findings& findings);
-// Close-up animations, first views, inventory slots, portrait containers.
+// Close-up animations, first views, inventory slots, portrait containers,
+// the settings panel's "on" toggles.
 void CheckSceneRequirements(const Content& content, Findings& findings);
 
 }  // namespace game::check

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "game/tools/check/Checks.h"
@@ -90,10 +91,28 @@ void CheckMainScene(const Content& content, Findings& findings) {
   }
 }
 
+// A settings panel's toggle lists each hold the toggle named "on", which
+// stands for the setting's value.
+void CheckSettingsToggles(const JsonFile& file, Findings& findings) {
+  ForEachComponent(file.data, "SettingsView", [&](const nlohmann::json&, const nlohmann::json& component) {
+    for (const char* field : {"Toggles", "AdsToggles"}) {
+      auto list = component.find(field);
+      if (list == component.end()) continue;
+      const bool hasOn = list->is_array() && std::any_of(list->begin(), list->end(), [](const nlohmann::json& path) {
+        return path.is_string() && (path == "on" || path.get<std::string>().ends_with("/on"));
+      });
+      if (!hasOn)
+        findings.Error(file.file, LineWith(file.text, {"\"" + std::string(field) + "\""}),
+                       std::string("SettingsView.") + field + " has no toggle named \"on\"");
+    }
+  });
+}
+
 }  // namespace
 
 void CheckSceneRequirements(const Content& content, Findings& findings) {
   for (const auto& [resource, file] : content.templates) CheckCloseUpAnimations(file, findings);
+  for (const auto& [name, file] : content.scenes) CheckSettingsToggles(file, findings);
   CheckMainScene(content, findings);
 }
 

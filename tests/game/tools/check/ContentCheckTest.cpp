@@ -89,6 +89,7 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
        "template\n"
        "Resources/Data/EventData.csv:5: error: rule r1004: no scripted puzzle in any view template has the EventId "
        "\"e1002\"\n"},
+      {"settings_toggle", "Scenes/Options.json:6: error: SettingsView.Toggles has no toggle named \"on\"\n"},
       {"sound_key",
        "Resources/Data/EventData.csv:3: error: rule r1002: SoundKey \"bell\" is not in the eachClips of "
        "Resources/Prefabs/SoundManager.json\n"},
