@@ -1,6 +1,6 @@
 # Replays one script through the game executable on a fresh data folder.
 #   cmake -DGAME=... -DSCRIPT=... -DSCENE=... -DOUT=... [-DCHAPTER=n] [-DDATA=dir]
-#         [-DCONTENT=...] [-DEXPECT=3] -P RunReplay.cmake
+#         [-DCONTENT=...] [-DEXPECT=3] [-DARGS=more;game;options] -P RunReplay.cmake
 # DATA is a folder of saved tables copied into the data folder first. Fails
 # unless the game exits with EXPECT (default 0: every step ran and no error
 # was logged; 1: a step failed; 3: errors were logged), and unless the saved
@@ -16,6 +16,7 @@ endif()
 if(DEFINED CHAPTER)
   list(APPEND extra_options --chapter "${CHAPTER}")
 endif()
+list(APPEND extra_options ${ARGS})
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/data" "${OUT}/shots")
 if(DEFINED DATA)
