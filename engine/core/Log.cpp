@@ -148,6 +148,12 @@ bool Capture::Contains(std::string_view message) const {
   return false;
 }
 
+bool Capture::Mentions(std::string_view part) const {
+  for (auto& e : Entries())
+    if (e.message.find(part) != std::string::npos) return true;
+  return false;
+}
+
 void Capture::Clear() {
   std::lock_guard lock(sink_->read);
   sink_->entries.clear();

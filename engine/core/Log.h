@@ -48,6 +48,8 @@ class Capture {
   std::vector<std::string> Messages() const;
   std::vector<std::string> Messages(Level level) const;
   bool Contains(std::string_view message) const;
+  // True when some captured message contains `part`.
+  bool Mentions(std::string_view part) const;
   void Clear();
 
  private:

@@ -77,11 +77,7 @@ class RuleRunTest : public RuleTest {
     for (const auto& item : game::ItemCsv::GetCsv().All()) ids.push_back(item->Id());
     return ids;
   }
-  bool Logged(std::string_view part) const {
-    for (const auto& m : log_.Messages())
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(std::string_view part) const { return log_.Mentions(part); }
 
   struct Done {
     std::string eventId;

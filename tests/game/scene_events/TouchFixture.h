@@ -82,11 +82,7 @@ class TouchTest : public RuleTest {
   }
 
   // Whether a logged line contains `part`.
-  bool Logged(std::string_view part) const {
-    for (const auto& m : log_.Messages())
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(std::string_view part) const { return log_.Mentions(part); }
 
   engine::testing::Driver driver{TEST_CONTENT_DIR, {.render = false}};
   game::EventDetector* detector = nullptr;

@@ -69,11 +69,7 @@ class FlowScene : public ::testing::Test {
     EXPECT_TRUE(frames) << "condition not reached in " << limit << " frames";
     return frames.value_or(limit);
   }
-  bool Logged(const std::string& part) const {
-    for (const auto& m : log.Messages())
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& part) const { return log.Mentions(part); }
 
   testing_support::FakePlatform platform;
   testing_support::TempFolder data;

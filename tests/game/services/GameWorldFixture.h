@@ -41,11 +41,7 @@ class GameWorld : public ::testing::Test {
   }
   static std::uint64_t Frame() { return engine::Time::frameCount(); }
   // Whether a logged line contains `part`.
-  bool Logged(std::string_view part) const {
-    for (const auto& m : log.Messages())
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(std::string_view part) const { return log.Mentions(part); }
 
   // A copy of the object template at `path` ("Prefabs/ScreenManager").
   engine::GameObject* FromTemplate(const std::string& path) {

@@ -57,11 +57,7 @@ class TextScene : public ::testing::Test {
     EXPECT_TRUE(frames) << "condition not reached in " << limit << " frames";
     return frames.value_or(limit);
   }
-  bool Logged(const std::string& part) const {
-    for (const auto& m : log.Messages())
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& part) const { return log.Mentions(part); }
   size_t GatingEntries() {
     return Gating().InactiveInterfaceViewsDictionary.size() + Gating().DisableInterfaceViewsDictionary.size();
   }

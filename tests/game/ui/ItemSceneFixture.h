@@ -95,11 +95,7 @@ class ItemScene : public ::testing::Test {
   size_t Holders(const std::string& itemId) {
     return driver.engine().GetSystem<engine::AddressableAssets>()->HolderCount(itemId);
   }
-  bool Logged(const std::string& part) const {
-    for (const auto& m : log.Messages())
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
+  bool Logged(const std::string& part) const { return log.Mentions(part); }
 
   testing_support::TempFolder data;
   engine::log::Capture log;

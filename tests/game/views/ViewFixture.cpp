@@ -131,11 +131,7 @@ std::optional<int> ViewWorld::StepUntil(const std::function<bool()>& done, int l
   return testing_support::StepUntil(*engine, done, limit);
 }
 
-bool ViewWorld::Logged(const std::string& part) const {
-  for (const std::string& line : log.Messages())
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
+bool ViewWorld::Logged(const std::string& part) const { return log.Mentions(part); }
 
 bool ViewWorld::InputEnabled() const { return game::GameManager::Instance()->EnablePlayerInput(); }
 
