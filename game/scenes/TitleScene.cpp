@@ -54,9 +54,18 @@ std::shared_ptr<Chapter> TitleScene::ContinueChapter() const {
     return nullptr;
   }
   std::shared_ptr<Chapter> chapter = ChapterOfEvent((*notYet)->Id());
-  if (!chapter)
+  if (!chapter) {
     engine::log::Error(owner + ": no chapter of the first event not yet done, " + (*notYet)->Id() +
                        "; the chapter list opens");
+    return nullptr;
+  }
+  // A chapter still closed (one not finished yet, after the last that is)
+  // is not entered by continuing either.
+  if (!chapter->Open) {
+    engine::log::Warning(owner + ": chapter " + chapter->Number + " of the first event not yet done, " +
+                         (*notYet)->Id() + ", is closed; the chapter list opens");
+    return nullptr;
+  }
   return chapter;
 }
 

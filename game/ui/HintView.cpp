@@ -119,8 +119,9 @@ void HintView::RequestAd(HintKind kind) {
   auto request = std::make_shared<const Request>(Request{kind, Event, Hint, openCount_});
   adInFlight_ = true;
   SetIndicator(true);
-  // The load result may come on any thread: it only queues work, first the
-  // indicator, then the rest, one frame later.
+  // The ads layer delivers on the main thread; the result still only queues
+  // work (first the indicator, then the rest), so the view never acts inside
+  // the ads layer's call.
   auto loaded = [view = engine::Ref<HintView>(this), request](bool success, const std::string& message) {
     QueueOnMainThread([] { SetIndicator(false); });
     QueueOnMainThread([view, request, success, message] {
@@ -147,7 +148,7 @@ void HintView::OnAdLoaded(const RequestPtr& request, bool success, const std::st
     return;
   }
   if (success) {
-    // The reward may come on any thread, like the load result.
+    // The reward, like the load result, only queues the unlock.
     auto earned = [view = engine::Ref<HintView>(this), request] { QueueUnlock(view, request); };
     if (request->kind == HintKind::Hint) AdManager::Instance().ShowRewardedVideo(earned);
     else AdManager::Instance().ShowRewardedInterstitial(earned);

@@ -78,7 +78,7 @@ class HintView : public engine::Component {
   void RequestAd(HintKind kind);
   // Runs, through the work queue, once the load result of `request` is known.
   void OnAdLoaded(const RequestPtr& request, bool success, const std::string& message);
-  // Queues the unlock of `request`'s event for its kind; any thread.
+  // Queues the unlock of `request`'s event for its kind on the main-thread work queue.
   static void QueueUnlock(engine::Ref<HintView> view, RequestPtr request);
   void Unlock(const Request& request);
   // Whether `request` was made in the view's current open.

@@ -191,7 +191,10 @@ TEST_F(TitleSceneTest, TheEventTableIsSavedBeforeTheInventory) {
 }
 
 TEST_F(TitleSceneTest, ContinueEntersTheChapterOfTheFirstEventNotDone) {
-  WriteSaved("Chapter", kChapters);
+  std::string chapters = kChapters;
+  const std::string closed = "c04,4,第四の部屋,False";
+  chapters.replace(chapters.find(closed), closed.size(), "c04,4,第四の部屋,True");  // chapter 3 cleared
+  WriteSaved("Chapter", chapters);
   WriteSaved("Event",
              "Id,IsDone,IsOpenHint,IsOpenHint2\ne1001,True,False,False\ne2001,True,False,False\ne3001,True,False,False\n"
              "e4012,False,False,False\ne9001,False,False,False\n");
@@ -220,6 +223,7 @@ TEST_F(TitleSceneTest, ContinueWithNothingToEnterOpensTheChapterList) {
   const std::pair<const char*, const char*> cases[] = {
       {"every event done", "Id,IsDone,IsOpenHint,IsOpenHint2\n"},
       {"no chapter owns the event", "Id,IsDone,IsOpenHint,IsOpenHint2\ne7001,False,False,False\n"},
+      {"the event's chapter is closed", "Id,IsDone,IsOpenHint,IsOpenHint2\ne9001,False,False,False\n"},
   };
   for (const auto& [what, events] : cases) {
     SCOPED_TRACE(what);
