@@ -1,6 +1,6 @@
 #pragma once
-// The UI font (Noto Sans CJK JP, found through fontconfig) opened once per
-// pixel size, with the advances of the characters met so far.
+// The UI font (a subset of Noto Sans CJK JP under the content's Fonts/)
+// opened once per pixel size, with the advances of the characters met so far.
 
 #include <map>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/platform/ContentFiles.h"
 #include "engine/platform/Fonts.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ class Font {
   explicit Font(std::unique_ptr<platform::FontFace> face) : face_(std::move(face)) {}
 
   int Advance(char32_t c);
+  bool HasGlyph(char32_t c) { return face_->HasGlyph(c); }
   int LineSkip() const { return face_->LineSkip(); }
   int Height() const { return face_->Height(); }
   // One line in white on clear; nullopt (logged) when it cannot be drawn.
@@ -29,18 +31,20 @@ class Font {
 
 class FontLibrary {
  public:
-  // Finds the font file; without one, Get gives nullptr and text is not drawn.
-  FontLibrary();
+  // Reads the font file of `content` (the current content by default);
+  // without one, Get gives nullptr and text is not drawn.
+  explicit FontLibrary(std::shared_ptr<const platform::ContentFiles> content = platform::ContentFiles::Current());
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The font at `pixelSize` pixels per em; nullptr when it cannot be opened.
   Font* Get(int pixelSize);
-  const std::string& file() const { return file_; }
+  // Whether the font has a glyph for `c` (false when it cannot be opened).
+  bool Has(char32_t c);
 
  private:
   std::string file_;
-  int faceIndex_ = 0;
+  std::shared_ptr<const std::string> bytes_;
   bool failed_ = false;
   std::map<int, std::unique_ptr<Font>> fonts_;
 };

@@ -5,14 +5,21 @@
 #include <thread>
 
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ContentFolder.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
 
 Engine::Engine(std::filesystem::path contentFolder)
-    : content_(std::move(contentFolder)), scenes_(std::make_unique<SceneManager>(world_, content_ / "Scenes")) {
-  ResourceStore::SetRoot(content_ / "Resources");
+    : Engine(std::move(contentFolder), nullptr) {}
+
+Engine::Engine(std::filesystem::path contentFolder, std::shared_ptr<const platform::ContentFiles> files)
+    : content_(std::move(contentFolder)),
+      files_(files ? std::move(files) : platform::OpenContentFolder(content_)),
+      scenes_(std::make_unique<SceneManager>(world_, files_, "Scenes")) {
+  platform::ContentFiles::SetCurrent(files_);
+  ResourceStore::Use({files_, "Resources"});
   TemplateLibrary::Clear();  // templates belong to the content folder
 }
 

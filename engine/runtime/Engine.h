@@ -12,6 +12,7 @@
 
 #include "engine/core/System.h"
 #include "engine/core/World.h"
+#include "engine/platform/ContentFiles.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class Engine : public SystemHost {
  public:
   // `contentFolder` holds Scenes/ and Resources/.
   explicit Engine(std::filesystem::path contentFolder);
+  // The same with the port's content files in place of the folder's.
+  Engine(std::filesystem::path contentFolder, std::shared_ptr<const platform::ContentFiles> files);
   ~Engine();
 
   static Engine* Current();
@@ -27,6 +30,7 @@ class Engine : public SystemHost {
   World& world() override { return world_; }
   SceneManager& scenes() { return *scenes_; }
   const std::filesystem::path& ContentFolder() const override { return content_; }
+  const std::shared_ptr<const platform::ContentFiles>& Content() const { return files_; }
 
   // One frame of `deltaTime` seconds of game time.
   void Step(float deltaTime);
@@ -43,6 +47,7 @@ class Engine : public SystemHost {
 
  private:
   std::filesystem::path content_;
+  std::shared_ptr<const platform::ContentFiles> files_;
   World world_;
   std::unique_ptr<SceneManager> scenes_;
   bool quit_ = false;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/BackgroundWorker.h"
@@ -133,12 +135,18 @@ float SdlMixerBackend::ChannelVolume(AudioSourceId id) const {
 
 // Short clips are decoded here and now; long ones are handed to the worker.
 std::shared_ptr<SdlMixerBackend::Decoded> SdlMixerBackend::Decode(const AudioClipData& clip) {
-  auto& slot = decoded_[clip.file.string()];
+  auto& slot = decoded_[clip.file];
   if (slot) return slot;
   slot = std::make_shared<Decoded>();
-  auto job = [decoded = slot, file = clip.file.string(), path = clip.path] {
-    decoded->chunk = Mix_LoadWAV(file.c_str());
-    if (!decoded->chunk) decoded->error = "audio clip \"" + path + "\": cannot decode " + file + ": " + Mix_GetError();
+  auto job = [decoded = slot, content = clip.content, file = clip.file, path = clip.path] {
+    std::optional<std::string> bytes;
+    try {
+      if (content) bytes = content->Read(file);
+    } catch (const platform::ContentPathError&) {
+    }
+    if (bytes) decoded->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!decoded->chunk)
+      decoded->error = "audio clip \"" + path + "\": cannot decode " + file + ": " + (bytes ? Mix_GetError() : "cannot be read");
     decoded->done = true;
   };
   if (clip.length >= kDecodeAheadSeconds) {

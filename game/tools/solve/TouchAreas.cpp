@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/platform/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneData.h"
 #include "game/tools/ComponentKinds.h"
@@ -23,7 +24,7 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
 class TemplateReader {
  public:
   explicit TemplateReader(const std::filesystem::path& content)
-      : resources_(content / "Resources"), catalog_(engine::AssetCatalog::Read(content / "Addressables")) {}
+      : resources_(content / "Resources"), catalog_(engine::AssetCatalog::Read(*engine::platform::OpenContentFolder(content), "Addressables")) {}
 
   // The template at `address`; nothing (logged when `required`) when it cannot be read.
   std::optional<json> Read(const std::string& address, const char* what, bool required) const {

@@ -17,6 +17,7 @@
 #include "engine/testing/Script.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/ShippedFont.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -69,6 +70,7 @@ class DriverRun : public ::testing::Test {
   DriverRun() {
     std::filesystem::create_directories(content.Path() / "Scenes");
     std::ofstream(content.Path() / "Scenes" / "Room.json") << kScene;
+    testing_support::AddShippedFont(content.Path());
   }
   Driver& Started(engine::testing::DriverOptions options = {}) {
     driver = std::make_unique<Driver>(content.Path(), options);
