@@ -104,7 +104,8 @@ bool HasText(const nlohmann::json& eventTextObject) {
 }
 
 void CheckUnusedAreas(const Content& content, const std::set<std::string>& named, Findings& findings) {
-  for (const auto& [resource, file] : content.templates) {
+  for (const auto& entry : content.templates) {
+    const JsonFile& file = entry.second;  // named: clang before 16 cannot capture a structured binding
     auto warn = [&](const nlohmann::json& object, const char* what) {
       const std::string name = TextOf(object, "name");
       if (named.contains(name)) return;
