@@ -52,6 +52,10 @@ class AudioBackend {
   // Gets `clip` ready to play without delay (decodes it ahead); optional.
   virtual void Prepare(const AudioClipData&) {}
 
+  // Holds every sound where it is (the game in the background) or lets
+  // them go on.
+  virtual void SetPaused(bool paused) = 0;
+
   // Called once per frame.
   virtual void Update() {}
 };

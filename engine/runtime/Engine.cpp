@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/BackgroundWorker.h"
+#include "engine/core/Log.h"
 #include "engine/platform/ContentFolder.h"
 #include "engine/platform/ResourceStore.h"
 #include "engine/scene/Template.h"
@@ -53,8 +54,7 @@ void Engine::Step(float deltaTime) {
 
 void Engine::Run() {
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  auto next = last;
+  auto next = Clock::now();
   while (!quit_) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate_)));
@@ -62,12 +62,34 @@ void Engine::Run() {
     auto now = Clock::now();
     if (next < now - frame) next = now;  // fell behind: do not try to catch up
     std::this_thread::sleep_until(next);
-    now = Clock::now();
-    double elapsed = std::chrono::duration<double>(now - last).count();
-    last = now;
-    // Long stalls (a window drag, a breakpoint) do not turn into one huge step.
-    Step(static_cast<float>(std::min(elapsed, 0.1)));
+    Tick(std::chrono::duration<double>(Clock::now().time_since_epoch()).count());
   }
+}
+
+void Engine::Tick(double nowSeconds) {
+  if (paused_) {
+    WhilePausedOfSystems();
+    lastTick_.reset();
+    return;
+  }
+  const double frame = 1.0 / std::max(1, targetFrameRate_);
+  const double elapsed = lastTick_ ? nowSeconds - *lastTick_ : frame;
+  lastTick_ = nowSeconds;
+  // Long stalls (a window drag, a breakpoint) do not turn into one huge step.
+  Step(static_cast<float>(std::clamp(elapsed, 0.0, 0.1)));
+}
+
+void Engine::OnAppEvent(AppEvent event) {
+  if (event == AppEvent::Background && paused_) return;
+  if (event == AppEvent::Foreground && !paused_) return;
+  if (event == AppEvent::Background) log::Info("to the background: frames and sound pause");
+  if (event == AppEvent::Foreground) log::Info("back from the background");
+  if (event == AppEvent::LowMemory) {
+    log::Warning("the system is low on memory: cached templates are dropped");
+    TemplateLibrary::Clear();
+  }
+  if (event != AppEvent::LowMemory) paused_ = event == AppEvent::Background;
+  SystemHost::OnAppEvent(event);
 }
 
 }  // namespace engine

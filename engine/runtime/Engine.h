@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/System.h"
 #include "engine/core/World.h"
@@ -37,8 +38,19 @@ class Engine : public SystemHost {
 
   // Steps frames in real time at the target frame rate until Quit().
   void Run();
+  // One turn of a real-time loop at `nowSeconds` (any steady clock): a frame
+  // of the time since the last turn (at most 0.1 s), or, in the background,
+  // no frame. The first frame after coming back is one frame long, so game
+  // time goes on from where it stopped.
+  void Tick(double nowSeconds);
   void Quit() override { quit_ = true; }
   bool QuitRequested() const { return quit_; }
+
+  // Background: frames stop (and the systems pause, music included);
+  // Foreground: they go on; LowMemory: caches that can be read again are
+  // dropped.
+  void OnAppEvent(AppEvent event) override;
+  bool IsPaused() const { return paused_; }
 
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   int TargetFrameRate() const { return targetFrameRate_; }
@@ -51,6 +63,8 @@ class Engine : public SystemHost {
   World world_;
   std::unique_ptr<SceneManager> scenes_;
   bool quit_ = false;
+  bool paused_ = false;
+  std::optional<double> lastTick_;
   int targetFrameRate_ = 60;
   int vSyncCount_ = 1;
 };

@@ -120,6 +120,13 @@ void SdlMixerBackend::Prepare(const AudioClipData& clip) {
   if (clip.IsPlayable()) Decode(clip);
 }
 
+void SdlMixerBackend::SetPaused(bool paused) {
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 void SdlMixerBackend::Update() {
   for (auto& [id, source] : sources_) {
     StartWaiting(source, source.own);
