@@ -2,35 +2,26 @@
 #include <string>
 
 #include "Runs.h"
-#include "engine/assets/AddressableAssets.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/canvas/Screen.h"
 #include "engine/core/Log.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Dialogs.h"
-#include "engine/runtime/Engine.h"
-#include "engine/uirender/RenderSystem.h"
+#include "engine/runtime/EngineAssembly.h"
 #include "game/scenes/AdsPreference.h"
 
 namespace app {
 
 int RunWindowed(const Options& options) {
   try {
-    engine::Engine engine{options.content};
-    game::ApplyAdsPreference(options.ads);
-    auto* input = engine.AddSystem<engine::InputSystem>();
-    input->onKeyDown.Add([&engine](const std::string& key) {
-      if (key == "Escape") engine.Quit();
-    });
-    engine.AddSystem<engine::AddressableAssets>(engine);
-    engine.AddSystem<engine::AudioSystem>();
     engine::platform::DisplayOptions display;
     display.title = "Escape";
     display.width = static_cast<int>(engine::kDefaultWindowSize.x);
     display.height = static_cast<int>(engine::kDefaultWindowSize.y);
-    auto* render = engine.AddSystem<engine::RenderSystem>(display);
-    const engine::platform::IntSize size = render->display().WindowSize();
-    engine::Screen::SetSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+    engine::AssembledEngine assembled = engine::AssembleEngine({options.content, true, {}, display});
+    engine::Engine& engine = *assembled.engine;
+    game::ApplyAdsPreference(options.ads);
+    assembled.input->onKeyDown.Add([&engine](const std::string& key) {
+      if (key == "Escape") engine.Quit();
+    });
     engine.scenes().LoadScene(options.scene);
     engine.Run();
     return 0;

@@ -1,12 +1,11 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ContentFolder.h"
+#include "engine/platform/Port.h"
 #include "engine/platform/ResourceStore.h"
 #include "engine/scene/Template.h"
 
@@ -17,7 +16,7 @@ Engine::Engine(std::filesystem::path contentFolder)
 
 Engine::Engine(std::filesystem::path contentFolder, std::shared_ptr<const platform::ContentFiles> files)
     : content_(std::move(contentFolder)),
-      files_(files ? std::move(files) : platform::OpenContentFolder(content_)),
+      files_(files ? std::move(files) : platform::SystemPort().Content(content_)),
       scenes_(std::make_unique<SceneManager>(world_, files_, "Scenes")) {
   platform::ContentFiles::SetCurrent(files_);
   ResourceStore::Use({files_, "Resources"});
@@ -53,17 +52,10 @@ void Engine::Step(float deltaTime) {
 }
 
 void Engine::Run() {
-  using Clock = std::chrono::steady_clock;
-  auto next = Clock::now();
-  while (!quit_) {
-    const auto frame = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate_)));
-    next += frame;
-    auto now = Clock::now();
-    if (next < now - frame) next = now;  // fell behind: do not try to catch up
-    std::this_thread::sleep_until(next);
-    Tick(std::chrono::duration<double>(Clock::now().time_since_epoch()).count());
-  }
+  platform::SystemPort().RunFrames(targetFrameRate_, [this](double now) {
+    if (!quit_) Tick(now);
+    return !quit_;
+  });
 }
 
 void Engine::Tick(double nowSeconds) {

@@ -36,7 +36,8 @@ class Engine : public SystemHost {
   // One frame of `deltaTime` seconds of game time.
   void Step(float deltaTime);
 
-  // Steps frames in real time at the target frame rate until Quit().
+  // Steps frames in real time at the target frame rate until Quit(), driven
+  // by the port (platform/Port.h: on the web this call never returns).
   void Run();
   // One turn of a real-time loop at `nowSeconds` (any steady clock): a frame
   // of the time since the last turn (at most 0.1 s), or, in the background,

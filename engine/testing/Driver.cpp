@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/assets/AddressableAssets.h"
+#include "engine/runtime/EngineAssembly.h"
 #include "engine/canvas/CanvasGeometry.h"
 #include "engine/platform/Headless.h"
 #include "engine/render/SpriteCache.h"
@@ -49,26 +50,31 @@ Driver::DummyDevices::DummyDevices() {
   }
 }
 
-Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) : engine_(contentFolder) {
+Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) {
   Screen::SetSize(options.windowSize);
-  // No window events: input comes from the driver alone.
-  input_ = engine_.AddSystem<InputSystem>(std::make_unique<platform::EventQueue>());
-  engine_.AddSystem<AddressableAssets>(engine_);
-  audio_ = engine_.AddSystem<AudioSystem>(AudioSystem::Output::Recording);
+  EngineSetup setup;
+  setup.content = contentFolder;
+  setup.windowEvents = false;  // input comes from the driver alone
+  setup.audio = AudioSystem::Output::Recording;
   if (options.render) {
     platform::DisplayOptions display;
     display.width = static_cast<int>(options.windowSize.x);
     display.height = static_cast<int>(options.windowSize.y);
     display.offscreen = true;
-    render_ = engine_.AddSystem<RenderSystem>(display);
+    setup.display = display;
   }
+  AssembledEngine assembled = AssembleEngine(setup);
+  engine_ = std::move(assembled.engine);
+  input_ = assembled.input;
+  audio_ = assembled.audio;
+  render_ = assembled.render;
 }
 
 Driver::~Driver() = default;
 
 void Driver::LoadScene(const std::string& name) {
   try {
-    engine_.scenes().LoadScene(name);
+    engine_->scenes().LoadScene(name);
   } catch (const std::exception& e) {
     throw DriverError(e.what());
   }
@@ -77,7 +83,7 @@ void Driver::LoadScene(const std::string& name) {
 
 void Driver::Frames(int count) {
   if (count > kMaxFrames) throw DriverError("cannot step " + std::to_string(count) + " frames: more than the most frames at once");
-  for (int i = 0; i < count; ++i) engine_.Step(FrameSeconds());
+  for (int i = 0; i < count; ++i) engine_->Step(FrameSeconds());
 }
 
 void Driver::Seconds(float seconds) {
@@ -125,7 +131,7 @@ void Driver::Key(const std::string& keyName) {
   Frames(1);
 }
 
-GameObject* Driver::Find(const std::string& path) { return engine_.world().Find(path); }
+GameObject* Driver::Find(const std::string& path) { return engine_->world().Find(path); }
 
 GameObject& Driver::Get(const std::string& path) {
   if (GameObject* object = Find(path)) return *object;
