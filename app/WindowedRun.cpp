@@ -11,20 +11,19 @@
 namespace app {
 
 int RunWindowed(const Options& options) {
+  engine::AssembledEngine assembled;
   try {
     engine::platform::DisplayOptions display;
     display.title = "Escape";
     display.width = static_cast<int>(engine::kDefaultWindowSize.x);
     display.height = static_cast<int>(engine::kDefaultWindowSize.y);
-    engine::AssembledEngine assembled = engine::AssembleEngine({options.content, true, {}, display});
+    assembled = engine::AssembleEngine({options.content, true, {}, display});
     engine::Engine& engine = *assembled.engine;
     game::ApplyAdsPreference(options.ads);
     assembled.input->onKeyDown.Add([&engine](const std::string& key) {
       if (key == "Escape") engine.Quit();
     });
     engine.scenes().LoadScene(options.scene);
-    engine.Run();
-    return 0;
   } catch (const std::exception& e) {
     // The console may not be seen by someone who started the game from a
     // desktop: the message box tells them too (where there is a display).
@@ -32,6 +31,11 @@ int RunWindowed(const Options& options) {
     engine::platform::ShowErrorMessage("Escape", std::string("The game cannot start:\n") + e.what());
     return 1;
   }
+  // Outside the try: on the web the run hands the frames to the browser and
+  // never returns, and the page's frames must not run on a stack that a
+  // handler has given back.
+  assembled.engine->Run();
+  return 0;
 }
 
 }  // namespace app

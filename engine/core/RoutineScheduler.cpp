@@ -16,7 +16,7 @@ RoutineState& Require() {
   return *tlCurrent;
 }
 
-void SetWait(std::coroutine_handle<> h, WaitKind kind) {
+void SetWait(coro::coroutine_handle<> h, WaitKind kind) {
   RoutineState& s = Require();
   s.current = h;
   s.wait = kind;
@@ -25,14 +25,14 @@ void SetWait(std::coroutine_handle<> h, WaitKind kind) {
 }
 }  // namespace
 
-void WaitSecondsOn(std::coroutine_handle<> h, float seconds) {
+void WaitSecondsOn(coro::coroutine_handle<> h, float seconds) {
   SetWait(h, WaitKind::Seconds);
   tlCurrent->seconds = seconds;
 }
 
-void WaitFramesOn(std::coroutine_handle<> h) { SetWait(h, WaitKind::Frame); }
+void WaitFramesOn(coro::coroutine_handle<> h) { SetWait(h, WaitKind::Frame); }
 
-void WaitUntilOn(std::coroutine_handle<> h, std::function<bool()> predicate) {
+void WaitUntilOn(coro::coroutine_handle<> h, std::function<bool()> predicate) {
   SetWait(h, WaitKind::Until);
   tlCurrent->until = std::move(predicate);
 }

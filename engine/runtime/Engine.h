@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class Engine : public SystemHost {
+class Engine final : public SystemHost {
  public:
   // `contentFolder` holds Scenes/ and Resources/.
   explicit Engine(std::filesystem::path contentFolder);
