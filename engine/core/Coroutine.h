@@ -9,7 +9,6 @@ namespace engine::coro {
 using std::coroutine_handle;
 using std::suspend_always;
 using std::suspend_never;
-using std::noop_coroutine;
 }  // namespace engine::coro
 #else
 #include <experimental/coroutine>
@@ -17,6 +16,5 @@ namespace engine::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;
 using std::experimental::suspend_never;
-using std::experimental::noop_coroutine;
 }  // namespace engine::coro
 #endif

@@ -26,6 +26,12 @@
 
 namespace engine {
 
+namespace detail {
+// Has the running routine's scheduler resume `next` as soon as the current
+// step has suspended (or resumes it now outside a scheduler).
+void ContinueWith(coro::coroutine_handle<> next) noexcept;
+}  // namespace detail
+
 class Routine {
  public:
   struct promise_type {
@@ -37,9 +43,11 @@ class Routine {
     auto final_suspend() noexcept {
       struct Final {
         bool await_ready() noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
-          if (auto next = h.promise().continuation) return next;
-          return coro::noop_coroutine();
+        // The awaiting routine goes on from the scheduler's loop, not from
+        // inside this frame: the stack stays flat however many routines
+        // run one after another (also where calls cannot be tail calls).
+        void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+          if (auto next = h.promise().continuation) detail::ContinueWith(next);
         }
         void await_resume() noexcept {}
       };
@@ -68,9 +76,9 @@ class Routine {
     struct Awaiter {
       Handle child;
       bool await_ready() noexcept { return !child || child.done(); }
-      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> parent) noexcept {
+      void await_suspend(coro::coroutine_handle<> parent) noexcept {
         child.promise().continuation = parent;
-        return child;
+        detail::ContinueWith(child);
       }
       void await_resume() {
         if (child && child.promise().error) std::rethrow_exception(child.promise().error);

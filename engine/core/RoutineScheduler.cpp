@@ -32,6 +32,15 @@ void WaitSecondsOn(coro::coroutine_handle<> h, float seconds) {
 
 void WaitFramesOn(coro::coroutine_handle<> h) { SetWait(h, WaitKind::Frame); }
 
+void ContinueWith(coro::coroutine_handle<> next) noexcept {
+  if (!tlCurrent) {
+    next.resume();
+    return;
+  }
+  tlCurrent->current = next;
+  tlCurrent->continues = true;
+}
+
 void WaitUntilOn(coro::coroutine_handle<> h, std::function<bool()> predicate) {
   SetWait(h, WaitKind::Until);
   tlCurrent->until = std::move(predicate);
@@ -73,7 +82,10 @@ void RoutineScheduler::Resume(detail::RoutineState& state) {
   auto* previous = detail::tlCurrent;
   detail::tlCurrent = &state;
   state.wait = detail::WaitKind::None;
-  state.current.resume();
+  do {
+    state.continues = false;
+    state.current.resume();
+  } while (state.continues);
   detail::tlCurrent = previous;
 
   if (state.root.done()) {

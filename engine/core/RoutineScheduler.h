@@ -24,6 +24,7 @@ struct RoutineState {
   unsigned epoch = 0;
   Routine::Handle root;
   coro::coroutine_handle<> current;
+  bool continues = false;  // `current` was handed over by ContinueWith: resume it at once
   WaitKind wait = WaitKind::None;
   float seconds = 0;
   double elapsed = 0;  // summed in double: thousands of frame times do not drift

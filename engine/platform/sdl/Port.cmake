@@ -8,6 +8,8 @@ find_package(Threads REQUIRED)
 
 file(GLOB PORT_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/../posix/*.cpp)
+# The browser's sound device is the web port's.
+list(FILTER PORT_SOURCES EXCLUDE REGEX "/SdlPageAudioDevice\\.cpp$")
 set(PORT_LIBRARIES PkgConfig::SDL2 nlohmann_json::nlohmann_json spdlog::spdlog Threads::Threads)
 
 function(port_configure_app target)

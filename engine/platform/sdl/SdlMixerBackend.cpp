@@ -21,20 +21,6 @@ bool AudioDeviceDisabled() {
   return driver && SDL_strcmp(driver, "dummy") == 0;
 }
 
-void StartAudio() {
-  if (!sdl::SdlRuntime::Instance().Require(SDL_INIT_AUDIO))
-    throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
-}
-
-std::unique_ptr<AudioBackend> OpenAudioDevice() {
-  // Opened on a thread SDL did not create: SDL's data for this thread (its
-  // error text) is freed when done, or it would outlive the thread.
-  struct ThreadData {
-    ~ThreadData() { SDL_TLSCleanup(); }
-  } threadData;
-  return std::make_unique<sdl::SdlMixerBackend>();
-}
-
 namespace sdl {
 namespace {
 
@@ -51,7 +37,8 @@ SdlMixerBackend::Decoded::~Decoded() {
 }
 
 SdlMixerBackend::SdlMixerBackend() {
-  StartAudio();  // already running when opened through OpenAudioDevice
+  // Already running when opened through OpenAudioDevice.
+  if (!SdlRuntime::Instance().Require(SDL_INIT_AUDIO)) throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::string reason = Mix_GetError();

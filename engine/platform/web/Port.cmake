@@ -26,7 +26,8 @@ set(WEB_FLAGS -pthread -fexceptions -mtail-call)
 add_compile_options(${WEB_FLAGS} -Wno-deprecated-experimental-coroutine)
 add_link_options(${WEB_FLAGS})
 
-set(SDL_SHARED_WITH_DESKTOP SdlDialogs SdlEvents SdlFont SdlGraphics SdlHeadless SdlImage SdlMixerBackend SdlRuntime)
+set(SDL_SHARED_WITH_DESKTOP SdlDialogs SdlEvents SdlFont SdlGraphics SdlHeadless SdlImage SdlMixerBackend SdlPageAudioDevice
+  SdlRuntime)
 set(PORT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../posix/DurableFiles.cpp)
 foreach(name ${SDL_SHARED_WITH_DESKTOP})
   list(APPEND PORT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../sdl/${name}.cpp)
