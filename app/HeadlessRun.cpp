@@ -4,6 +4,8 @@
 
 #include "Runs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/testing/Driver.h"
 #include "engine/testing/Script.h"
 #include "game/data/CsvCache.h"
@@ -24,6 +26,8 @@ class HeadlessGame {
     game::CsvCache::ResetForTesting();
     game::AddressableAssetLoader::Instance().Handles.clear();
     driver_ = std::make_unique<engine::testing::Driver>(options_.content);
+    // The driver starts the draws from its fixed seed, at every restart too.
+    if (options_.seed) engine::Random::Seed(*options_.seed);
     game::ApplyAdsPreference(options_.ads);
     driver_->LoadScene(options_.scene);
     return *driver_;
@@ -42,6 +46,7 @@ class HeadlessGame {
 
 int RunHeadless(const Options& options) {
   const std::size_t errorsBefore = engine::log::ErrorCount();
+  engine::platform::CatchStopSignals();
   try {
     auto script = engine::testing::Script::Load(options.script);
     std::filesystem::create_directories(options.screenshotDir);
@@ -56,6 +61,10 @@ int RunHeadless(const Options& options) {
     }
     engine::log::Info(summary);
     return 0;
+  } catch (const engine::testing::DriverStopped& stop) {
+    // The game has been shut down as a closed window shuts it down.
+    engine::log::Warning(std::string(stop.what()) + ": the script did not run to its end");
+    return kExitStopped + stop.signal();
   } catch (const std::exception& e) {
     engine::log::Error(e.what());
     return 1;
