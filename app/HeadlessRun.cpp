@@ -25,7 +25,8 @@ class HeadlessGame {
     driver_.reset();
     game::CsvCache::ResetForTesting();
     game::AddressableAssetLoader::Instance().Handles.clear();
-    driver_ = std::make_unique<engine::testing::Driver>(options_.content);
+    // Only screenshots are looked at: the frames between are not drawn.
+    driver_ = std::make_unique<engine::testing::Driver>(options_.content, engine::testing::DriverOptions{.drawFrames = false});
     // The driver starts the draws from its fixed seed, at every restart too.
     if (options_.seed) engine::Random::Seed(*options_.seed);
     game::ApplyAdsPreference(options_.ads);

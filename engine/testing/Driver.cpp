@@ -64,6 +64,7 @@ Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options
     display.height = static_cast<int>(options.windowSize.y);
     display.offscreen = true;
     render_ = engine_.AddSystem<RenderSystem>(display);
+    render_->SetDrawingFrames(options.drawFrames);
   }
 }
 

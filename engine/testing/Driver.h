@@ -59,6 +59,10 @@ struct DriverOptions {
   // Draw every frame offscreen, as the game does on screen; needed for
   // screenshots. Without it no render system is added.
   bool render = true;
+  // False: frames are built and compared as on screen, pictures load as
+  // they would, screenshots draw, but no frame is drawn into the offscreen
+  // output, which nobody sees (scripted runs).
+  bool drawFrames = true;
 };
 
 class Driver {

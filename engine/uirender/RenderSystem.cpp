@@ -52,7 +52,7 @@ void RenderSystem::EndFrame(SystemHost& engine) {
   DrawList list = Build(engine.world(), viewport_);
   const bool exposed = display_->TakeRedrawRequest();
   if (exposed || redrawRequested_ || list != shown_) {
-    display_->Present(list);
+    if (drawingFrames_) display_->Present(list, exposed || redrawRequested_ ? nullptr : &shown_);
     shown_ = std::move(list);
     redrawRequested_ = false;
     ++framesDrawn_;

@@ -42,10 +42,15 @@ class RenderSystem : public System {
   // A point in window coordinates (pointer events) on the canvas.
   Vec2 WindowToCanvas(Vec2 windowPoint) const;
 
-  // Frames actually drawn and shown so far.
+  // Frames actually drawn and shown so far (with drawing off: that would
+  // have been).
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
   // Draws the next frame even if it is unchanged.
   void RequestRedraw() { redrawRequested_ = true; }
+  // Off: frames are built and compared as on screen (pictures load as they
+  // would) but not drawn; captures still draw. For an offscreen output that
+  // nobody looks at (scripted runs).
+  void SetDrawingFrames(bool on) { drawingFrames_ = on; }
 
   // The world as it is now, drawn into a new picture of `width` x `height`
   // pixels (0: the output's size), the canvas fitted as on screen.
@@ -66,6 +71,7 @@ class RenderSystem : public System {
   Viewport viewport_;
   DrawList shown_;
   bool redrawRequested_ = true;
+  bool drawingFrames_ = true;
   std::uint64_t framesDrawn_ = 0;
 };
 
