@@ -49,6 +49,10 @@ void RenderSystem::EndFrame(SystemHost& engine) {
   const platform::IntSize size = display_->OutputSize();
   viewport_ = FitCanvas(size.width, size.height);
   sprites_->SetDrawScale(viewport_.scale);
+  if (engine.world().ScenesSwapped() != scenesSwapped_) {
+    scenesSwapped_ = engine.world().ScenesSwapped();
+    sprites_->BeginScene();
+  }
   DrawList list = Build(engine.world(), viewport_);
   const bool exposed = display_->TakeRedrawRequest();
   if (exposed || redrawRequested_ || list != shown_) {

@@ -72,6 +72,7 @@ class RenderSystem : public System {
   DrawList shown_;
   bool redrawRequested_ = true;
   bool drawingFrames_ = true;
+  std::uint64_t scenesSwapped_ = 0;
   std::uint64_t framesDrawn_ = 0;
 };
 
