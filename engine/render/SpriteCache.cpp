@@ -110,6 +110,11 @@ bool SpriteCache::DecodeAndPost(const std::shared_ptr<Shared>& shared, World* wo
   return ok;
 }
 
+bool SpriteCache::IsLoading(const std::string& path) const {
+  auto it = entries_.find(path);
+  return it != entries_.end() && it->second.loading && !it->second.texture;
+}
+
 void SpriteCache::BeginScene() {
   ++scene_;
   std::erase_if(entries_, [this](const auto& entry) { return !entry.second.loading && entry.second.scene + 1 < scene_; });

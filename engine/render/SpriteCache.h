@@ -44,6 +44,8 @@ class SpriteCache {
 
   // Loads started and not yet turned into textures.
   size_t PendingCount() const { return shared_->inFlight.load(); }
+  // True while the sprite's first texture is being made.
+  bool IsLoading(const std::string& path) const;
 
   // Output pixels per canvas unit of the last frame (for Preload's guess).
   void SetDrawScale(float scale) { shared_->drawScale = scale; }

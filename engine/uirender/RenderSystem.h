@@ -3,7 +3,8 @@
 // active objects in draw order, each with the group opacity above it, on
 // the 1080 x 1920 reference canvas fitted into the output. A frame whose
 // draw list equals the last shown one is not drawn again (a still screen
-// costs next to nothing).
+// costs next to nothing). A scene's first frame is shown once the pictures
+// it draws have loaded (the screen before it stays meanwhile).
 //
 //   auto* render = engine.AddSystem<engine::RenderSystem>(engine::platform::DisplayOptions{.title = "Game"});
 //   render->CaptureScreenshot("shot.png");
@@ -61,7 +62,12 @@ class RenderSystem : public System {
   Color ReadPixel(int x, int y);
 
  private:
-  DrawList Build(const World& world, const Viewport& viewport);
+  // `picturesLoading`, when given, counts the sprites left out because they
+  // are still loading.
+  DrawList Build(const World& world, const Viewport& viewport, int* picturesLoading = nullptr);
+  // A new scene's first frame waits (at most kFirstFrameWait frames) for the
+  // pictures it draws, so the scene never appears without them.
+  static constexpr int kFirstFrameWait = 30;
 
   std::unique_ptr<Display> display_;
   std::unique_ptr<FontLibrary> fonts_;
@@ -73,6 +79,7 @@ class RenderSystem : public System {
   bool redrawRequested_ = true;
   bool drawingFrames_ = true;
   std::uint64_t scenesSwapped_ = 0;
+  int firstFrameWait_ = 0;  // frames the new scene's first frame may still wait
   std::uint64_t framesDrawn_ = 0;
 };
 

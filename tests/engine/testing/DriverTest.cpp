@@ -174,7 +174,7 @@ TEST_F(DriverRun, EveryDriverRepeatsTheRandomDrawsAndOnlyRecordsLinks) {
 
   engine::platform::Platform::Current().OpenLink("https://example.com/review");
   EXPECT_EQ(driver->links().opened(), std::vector<std::string>{"https://example.com/review"});
-  EXPECT_TRUE(log.Contains("https://example.com/review"));
+  EXPECT_TRUE(log.Mentions("https://example.com/review")) << "logged";
   driver.reset();
   EXPECT_EQ(engine::platform::Platform::Installed(), nullptr) << "the system's platform serves again";
 }
