@@ -9,14 +9,15 @@
 #include "engine/testing/Driver.h"
 #include "engine/testing/Script.h"
 #include "game/data/CsvCache.h"
+#include "game/scene_events/riddles/EventRiddleData.h"
 #include "game/scenes/AdsPreference.h"
 #include "game/services/AddressableAssetLoader.h"
 
 namespace app {
 namespace {
 
-// The game as a fresh process would start it: no tables or asset handles
-// kept from a run before, the first scene loaded.
+// The game as a fresh process would start it: no tables, asset handles or
+// riddle values kept from a run before, the first scene loaded.
 class HeadlessGame {
  public:
   explicit HeadlessGame(const Options& options) : options_(options) {}
@@ -25,6 +26,7 @@ class HeadlessGame {
     driver_.reset();
     game::CsvCache::ResetForTesting();
     game::AddressableAssetLoader::Instance().Handles.clear();
+    game::EventRiddleData::ResetForTesting();
     // Only screenshots are looked at: the frames between are not drawn.
     driver_ = std::make_unique<engine::testing::Driver>(options_.content, engine::testing::DriverOptions{.drawFrames = false});
     // The driver starts the draws from its fixed seed, at every restart too.
