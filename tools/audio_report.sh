@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Prints a table of figures for sound files (by default every clip in
-# content/Resources/Audio/): length, channels and rate, integrated loudness,
-# sample peak, and the levels at the seam of a loop: the RMS of the first and
-# last 5 ms and the first and last samples (left channel, of 32768).
-# A seamless loop has nearly equal figures at both ends.
+# content/Resources/Audio/): length, channels and rate, integrated loudness
+# (LUFS), sample peak (dBFS), and the levels at the seam of a loop: the RMS of
+# the first and last 5 ms, the first and last samples (left channel, of
+# 32768), the step between them (what a loop jumps at its seam), the RMS of the steps
+# between neighbouring samples over the whole clip for comparison. A seamless
+# loop has nearly equal levels at both ends and a seam step no larger than its
+# ordinary steps.
 #
 #   tools/audio_report.sh [file.ogg...]
 #
@@ -13,16 +16,20 @@ cd "$(dirname "$0")/.."
 
 if [ $# -eq 0 ]; then set -- content/Resources/Audio/*.ogg; fi
 
-# RMS of a stretch: file, then the trim arguments (start [length]).
-rms() { sox "$1" -n trim "${@:2}" stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'; }
+# A figure of sox's stat effect over a stretch: file, figure name, trim arguments.
+stat_of() { sox "$1" -n remix 1 trim "${@:3}" stat 2>&1 | awk -v f="$2" '$0 ~ "^" f { print $NF }'; }
 sample() { sox "$1" -t s16 - remix 1 trim "$2" 1s | od -An -td2 | tr -d ' '; }
 
-printf '%-22s %8s %6s %8s %8s %9s %9s %7s %7s\n' \
-  clip seconds format LUFS "peak dB" "rms head" "rms tail" first last
+printf '%-20s %7s %6s %6s %7s %8s %8s %6s %6s %5s %8s\n' \
+  clip seconds format LUFS peak "rms 5ms" "rms end" first last step "rms step"
 for file in "$@"; do
   lufs=$(ffmpeg -nostats -hide_banner -i "$file" -af ebur128 -f null - 2>&1 | awk '/^ *I:/ { v = $2 } END { print v }')
   peak=$(sox "$file" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
-  printf '%-22s %8.2f %6s %8s %8s %9s %9s %7s %7s\n' "$(basename "$file" .ogg)" "$(soxi -D "$file")" \
+  first=$(sample "$file" 0)
+  last=$(sample "$file" -1s)
+  steps=$(stat_of "$file" "RMS +delta" 0 | awk '{ printf "%.0f", $1 * 32768 }')
+  printf '%-20s %7.2f %6s %6s %7s %8.5f %8.5f %6s %6s %5s %8s\n' "$(basename "$file" .ogg)" "$(soxi -D "$file")" \
     "$(soxi -c "$file")x$(($(soxi -r "$file") / 1000))k" "$lufs" "$peak" \
-    "$(rms "$file" 0 0.005)" "$(rms "$file" -0.005)" "$(sample "$file" 0)" "$(sample "$file" -1s)"
+    "$(stat_of "$file" "RMS +amplitude" 0 0.005)" "$(stat_of "$file" "RMS +amplitude" -0.005)" \
+    "$first" "$last" "$(( first > last ? first - last : last - first ))" "$steps"
 done

@@ -112,7 +112,7 @@ render() {
     check_seam "$score" "$work/$name.wav" "$start" "$(bar_seconds "$score")"
   else
     # Played once: drop the silence the synthesiser leaves after the last tail.
-    sox "$work/$name.wav" "$kept" reverse silence 1 0.01 -70d fade t 0.3 reverse
+    sox "$work/$name.wav" "$kept" reverse silence 1 0.01 -90d fade t 0.5 reverse
   fi
 
   local lufs peak gain

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Generates the game's sound set with sox: soft marimba and bell plucks with
-# natural decay, gentle chords and a little reverb, written as small mono Ogg
-# Vorbis files to content/Resources/Audio/.
+# Generates the game's sound effects with sox: soft marimba and bell plucks
+# with natural decay, gentle chords and a little reverb, written as small mono
+# Ogg Vorbis files to content/Resources/Audio/. The music is composed and
+# rendered by tools/make_music.sh.
 #
 #   tools/make_sounds.sh            all clips
 #   tools/make_sounds.sh select     only the named clips
 #
 # Sound effects: done, get_item, select, game_clear (the four built-in sound
-# types), riddle_tap, text_tap, sound_logo. Music (seamless loops):
-# title_scene, intermediary_scene.
+# types), riddle_tap, text_tap, sound_logo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -111,18 +111,6 @@ encode() {
   echo "$OUT/$2.ogg: $(stat -c %s "$OUT/$2.ogg") bytes"
 }
 
-# A seamless music loop: the pattern is played twice with reverb and the
-# second pass is kept, so the reverb tails of the loop's end already sound at
-# its start. name, loop length in seconds.
-finish_loop() {
-  local name=$1 length=$2
-  mix "$WORK/mix.wav" "${NOTES[@]}"
-  sox "$WORK/mix.wav" "$WORK/wet.wav" gain -6 reverb 55 50 80 trim "$length" "$length" norm -6
-  sox "$WORK/wet.wav" -r 22050 -c 1 -C -1 "$OUT/$name.ogg"
-  echo "$OUT/$name.ogg: $(stat -c %s "$OUT/$name.ogg") bytes"
-  NOTES=()
-}
-
 make_done() {  # an event completed: a rising two-note chime
   marimba 76 0 1.2 0.8
   marimba 83 0.12 1.6 0.7
@@ -173,104 +161,8 @@ make_sound_logo() {  # the title logo: three bells and a soft swell
   finish_clip sound_logo 60 1.0
 }
 
-# Arpeggiated chords over a pad, two passes of `beats` per chord.
-# beat seconds, per-chord "bass|pad notes|arpeggio notes" strings.
-arpeggio_music() {
-  local beat=$1
-  shift
-  local chords=("$@") t=0 chord bass padn arp m len step=0
-  len=$(calc "$beat * 8")
-  for _ in 1 2; do
-    for chord in "${chords[@]}"; do
-      IFS='|' read -r bass padn arp <<<"$chord"
-      # shellcheck disable=SC2086
-      pad_chord "$t" "$len" 0.12 $padn
-      marimba "$bass" "$t" 2.4 0.45
-      step=0
-      for m in $arp; do
-        marimba "$m" "$(calc "$t + $step * $beat")" 1.3 0.38
-        step=$((step + 1))
-      done
-      t=$(calc "$t + $len")
-    done
-  done
-}
-
-make_title_scene() {  # calm: Fmaj7 - Em7 - Dm9 - Cmaj7, 12.8 s
-  arpeggio_music 0.4 \
-    "41|53 57 64|65 69 72 76 79 76 72 69" \
-    "40|52 55 62|64 67 71 74 79 74 71 67" \
-    "38|50 57 60|62 65 69 72 76 72 69 65" \
-    "36|48 55 59|60 64 67 71 74 71 67 64"
-  finish_loop title_scene 12.8
-}
-
-make_intermediary_scene() {  # brighter, relieved: C - G/B - Am7 - Fmaj7, 11.2 s
-  arpeggio_music 0.35 \
-    "36|48 55 64|72 67 76 79 84 79 76 67" \
-    "35|47 55 62|71 67 74 79 83 79 74 67" \
-    "33|45 57 64|69 72 76 79 81 79 76 72" \
-    "29|41 57 64|69 72 77 81 84 81 77 72"
-  finish_loop intermediary_scene 11.2
-}
-
-make_chapter1_room() {  # a quiet old study, curious: Am9 - Fmaj7 - Dm9 - Esus4, 14.4 s
-  arpeggio_music 0.45 \
-    "33|45 55 60|57 60 64 71 72 71 64 60" \
-    "29|41 57 64|57 60 64 69 72 69 64 60" \
-    "26|38 57 60|62 65 69 72 76 72 69 65" \
-    "28|40 57 59|59 64 69 71 76 71 69 64"
-  finish_loop chapter1_room 14.4
-}
-
-make_chapter2_hall() {  # a lighthouse study at dusk, wide and cool: Dm(add9) - Bbmaj7 - Fmaj7/A - Csus2, 16 s
-  arpeggio_music 0.5 \
-    "38|50 57 64|62 64 69 74 76 74 69 64" \
-    "34|46 57 62|58 62 65 69 74 69 65 62" \
-    "33|45 57 64|60 64 65 69 72 69 65 64" \
-    "36|48 55 62|60 62 67 72 74 72 67 62"
-  finish_loop chapter2_hall 16
-}
-
-make_chapter3_alley() {  # a back alley at night, hushed and a little blue: Cm9 - Abmaj7 - Fm9 - Gsus4, 17.6 s
-  arpeggio_music 0.55 \
-    "36|48 55 63|60 63 67 70 74 70 67 63" \
-    "32|44 55 60|56 60 63 67 72 67 63 60" \
-    "29|41 56 63|60 63 65 68 72 68 65 63" \
-    "31|43 55 60|55 60 62 67 72 67 62 60"
-  finish_loop chapter3_alley 17.6
-}
-
-make_chapter4_house() {  # an old family house at dusk, warm and a little wistful: Fmaj9 - Am7 - Dm7 - Bbmaj7, 14.4 s
-  arpeggio_music 0.45 \
-    "41|53 57 64|60 65 67 69 72 69 67 65" \
-    "33|45 55 60|57 60 64 67 72 67 64 60" \
-    "38|50 57 60|57 62 65 69 74 69 65 62" \
-    "34|46 57 62|58 62 65 69 70 69 65 62"
-  finish_loop chapter4_house 14.4
-}
-
-make_chapter4_memory() {  # the house remembered, brighter and at ease: C - Em/B - Fmaj7 - G6, 12.8 s
-  arpeggio_music 0.4 \
-    "36|48 55 64|67 72 76 79 84 79 76 72" \
-    "35|47 55 64|67 71 76 79 83 79 76 71" \
-    "29|41 57 64|65 69 72 76 81 76 72 69" \
-    "31|43 59 64|62 67 71 74 79 74 71 67"
-  finish_loop chapter4_memory 12.8
-}
-
-make_chapter9_lamps() {  # a dark lamp room, cool and ticking: Em9 - Cmaj7 - Am9 - B7sus4, 12.8 s
-  arpeggio_music 0.4 \
-    "28|40 54 59|59 62 66 71 74 71 66 62" \
-    "24|36 55 59|55 59 64 67 71 67 64 59" \
-    "33|45 55 60|57 60 64 71 72 71 64 60" \
-    "35|47 57 64|59 64 66 69 76 69 66 64"
-  finish_loop chapter9_lamps 12.8
-}
-
 if [ $# -eq 0 ]; then
-  set -- "done" get_item select game_clear riddle_tap text_tap sound_logo title_scene intermediary_scene \
-    chapter1_room chapter2_hall chapter3_alley chapter4_house chapter4_memory chapter9_lamps
+  set -- "done" get_item select game_clear riddle_tap text_tap sound_logo
 fi
 for name in "$@"; do
   "make_$name"
