@@ -14,30 +14,17 @@
 # follows. A score without that line is played once and rings out.
 #
 # Each track is levelled to about -18 LUFS integrated with its peak at most
-# -3 dBFS. Installs abcmidi, fluidsynth, fluid-soundfont-gm, sox and ffmpeg
-# through apt when they are missing.
+# -3.5 dBFS (at most -3 after encoding). Installs abcmidi, fluidsynth,
+# fluid-soundfont-gm, sox and ffmpeg through apt when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/abc_render.sh
+source tools/abc_render.sh
 
 SCORES=tools/music
 OUT=content/Resources/Audio
-FONT=/usr/share/sounds/sf2/FluidR3_GM.sf2
-RATE=44100
 TARGET_LUFS=-18
-MAX_PEAK_DB=-3
-
-install_tools() {
-  local packages=(abcmidi fluidsynth fluid-soundfont-gm sox libsox-fmt-all ffmpeg) missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+MAX_PEAK_DB=-3.5
 
 # The value of the first "Field:" header line of a score.
 header() { sed -n "s/^$1:[[:space:]]*//p" "$2" | head -n 1 | tr -d '[:space:]'; }
@@ -84,21 +71,9 @@ peak_db() { sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }'; }
 render() {
   local name=$1 score="$SCORES/$1.abc" work=$2
   [ -f "$score" ] || { echo "$score: no such score" >&2; return 1; }
-  # Bar-length and voice-length mismatches are warnings in abc2midi: treat them as errors.
-  local messages
-  messages=$(abc2midi "$score" -o "$work/$name.mid" 2>&1 | grep -E -i 'warning|error' || true)
-  if [ -n "$messages" ]; then
-    echo "$score:" >&2
-    echo "$messages" >&2
-    return 1
-  fi
-  # Rendered dry: fluidsynth's own reverb and chorus drift over time, so two
-  # passes of the same notes would differ; sox's reverb does not.
-  fluidsynth -ni -q -R 0 -C 0 -O float -T wav -F "$work/$name-dry.wav" -r $RATE "$FONT" "$work/$name.mid" >/dev/null
   local reverb
   reverb=$(sed -n 's/^% *reverb: *//p' "$score")
-  # shellcheck disable=SC2086
-  sox -V1 "$work/$name-dry.wav" -b 24 "$work/$name.wav" reverb ${reverb:-40 50 70}
+  render_abc "$score" "$work/$name.wav" "${reverb:-40 50 70}"
 
   local bars kept="$work/$name-kept.wav"
   bars=$(sed -n 's/^% *loop: *\([0-9]*\) *bars.*/\1/p' "$score")
@@ -124,7 +99,7 @@ render() {
   echo "$OUT/$name.ogg: $(soxi -D "$OUT/$name.ogg") s, gain $gain dB, $(stat -c %s "$OUT/$name.ogg") bytes"
 }
 
-install_tools
+install_audio_tools
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"

@@ -1,166 +1,58 @@
 #!/usr/bin/env bash
-# Generates the game's sound effects with sox: soft marimba and bell plucks
-# with natural decay, gentle chords and a little reverb, written as small mono
-# Ogg Vorbis files to content/Resources/Audio/. The music is composed and
-# rendered by tools/make_music.sh.
+# Makes the game's sound effects from tiny ABC phrases on the General MIDI
+# mallets and bells (celesta, glockenspiel, marimba, music box) through the
+# same synthesiser as the music (tools/abc_render.sh), so effects and music
+# are one family of sounds. Each effect is cut to its length with a soft
+# 5 ms attack and a faded tail, and normalised to its peak level (at most
+# -4 dBFS), written as mono 44.1 kHz Ogg Vorbis to content/Resources/Audio/.
 #
-#   tools/make_sounds.sh            all clips
-#   tools/make_sounds.sh select     only the named clips
+#   tools/make_sounds.sh            all effects
+#   tools/make_sounds.sh select     only the named effects
 #
-# Sound effects: done, get_item, select, game_clear (the four built-in sound
-# types), riddle_tap, text_tap, sound_logo.
+# Effects: done, get_item, select, game_clear (the four built-in sound types),
+# riddle_tap, text_tap, sound_logo. The music is made by tools/make_music.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/abc_render.sh
+source tools/abc_render.sh
 
 OUT=content/Resources/Audio
-RATE=44100
+
+# name, length in seconds, peak in dBFS, then one "program|notes" per voice:
+# a General MIDI program and its ABC notes (L:1/16 at quarter = 120, so a
+# sixteenth lasts 0.125 s).
+effect() {
+  local name=$1 length=$2 peak=$3 score="$WORK/$1.abc" voice=0 part
+  shift 3
+  printf 'X:1\nT:%s\nM:4/4\nL:1/16\nQ:1/4=120\nK:C\n' "$name" >"$score"
+  for part in "$@"; do
+    voice=$((voice + 1))
+    printf 'V:%d\n%%%%MIDI program %s\n%s |]\n' "$voice" "${part%%|*}" "${part#*|}" >>"$score"
+  done
+  render_abc "$score" "$WORK/$name.wav" "30 60 45"
+  local tail
+  tail=$(awk -v l="$length" 'BEGIN { printf "%.3f", l * 0.5 }')
+  sox "$WORK/$name.wav" -c 1 -C 4 "$OUT/$name.ogg" trim 0 "$length" fade q 0.005 "$length" "$tail" norm "$peak"
+  echo "$OUT/$name.ogg: $(soxi -D "$OUT/$name.ogg") s, $(stat -c %s "$OUT/$name.ogg") bytes"
+}
+
+# The four built-in sound types, then the keyed effects.
+make_done() { effect "done" 0.45 -4 "8|e'/b'3"; }              # an event completed: a rising celesta chime
+make_get_item() { effect get_item 0.48 -4 "9|c'/e'/g'/c''"; }  # an item gained: a bright glockenspiel run up
+make_select() { effect select 0.22 -5 "12|g'2"; }               # a button press: one soft marimba note
+make_game_clear() {                                              # the game cleared: a celesta chord rolled over a harp
+  effect game_clear 2.6 -4 "8|c/e/g/b/d'/g'/ c''13" "46|[C,G,E]16"
+}
+make_riddle_tap() { effect riddle_tap 0.15 -6 "12|d''"; }       # a riddle part tapped: a short dry marimba knock
+make_text_tap() { effect text_tap 0.12 -12 "10|g''"; }          # advancing a text: a tiny music-box tick
+make_sound_logo() {                                              # the title logo: three glockenspiel bells over a music box
+  effect sound_logo 2.4 -4 "9|g2 d'2 g'4 z8" "10|[G,D]16"
+}
+
+install_audio_tools
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
-
-calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
-# Frequency of a MIDI note number (69 = A4 = 440 Hz).
-hz() { calc "440 * 2 ^ (($1 - 69) / 12)"; }
-
-# One sine partial: freq, length, gain, at start, into file; a fast attack
-# and a logarithmic (close to exponential) decay over its whole length.
-partial() {
-  local freq=$1 len=$2 gain=$3 start=$4 file=$5
-  sox -n -r $RATE -c 1 "$file" synth "$len" sine "$freq" \
-    fade l 0.004 "$len" "$(calc "$len - 0.004")" vol "$gain" pad "$start" 0
-}
-
-# Mixes the given files into the first argument, each at half gain so that
-# the sum stays clear of clipping (every clip is normalised at the end).
-mix() {
-  local out=$1
-  shift
-  if [ $# -eq 1 ]; then
-    cp "$1" "$out"
-    return
-  fi
-  local inputs=()
-  for f in "$@"; do inputs+=(-v 0.5 "$f"); done
-  sox -m "${inputs[@]}" "$out"
-}
-
-NOTE_ID=0
-NOTES=()
-# A marimba-like note: fundamental, a fourth partial at four times the
-# frequency that dies quickly, and a faint tenth partial for the mallet.
-# midi, start seconds, length seconds, gain.
-marimba() {
-  local f len=$3 gain=$4 start=$2
-  f=$(hz "$1")
-  local base="$WORK/n$((NOTE_ID++))"
-  partial "$f" "$len" "$gain" "$start" "$base-1.wav"
-  partial "$(calc "$f * 3.99")" "$(calc "$len * 0.22")" "$(calc "$gain * 0.28")" "$start" "$base-2.wav"
-  local files=("$base-1.wav" "$base-2.wav")
-  if awk "BEGIN { exit !($f * 9.9 < 9000) }"; then
-    partial "$(calc "$f * 9.9")" "$(calc "$len * 0.06")" "$(calc "$gain * 0.08")" "$start" "$base-3.wav"
-    files+=("$base-3.wav")
-  fi
-  mix "$base.wav" "${files[@]}"
-  NOTES+=("$base.wav")
-}
-
-# A bell: inharmonic partials with long, staggered decays.
-bell() {
-  local f len=$3 gain=$4 start=$2
-  f=$(hz "$1")
-  local base="$WORK/n$((NOTE_ID++))"
-  partial "$f" "$len" "$gain" "$start" "$base-1.wav"
-  partial "$(calc "$f * 2.0")" "$(calc "$len * 0.7")" "$(calc "$gain * 0.45")" "$start" "$base-2.wav"
-  partial "$(calc "$f * 2.76")" "$(calc "$len * 0.45")" "$(calc "$gain * 0.3")" "$start" "$base-3.wav"
-  partial "$(calc "$f * 5.4")" "$(calc "$len * 0.2")" "$(calc "$gain * 0.12")" "$start" "$base-4.wav"
-  mix "$base.wav" "$base-1.wav" "$base-2.wav" "$base-3.wav" "$base-4.wav"
-  NOTES+=("$base.wav")
-}
-
-# A soft pad chord: detuned sines with slow swell and release.
-# start, length, gain, midi notes...
-pad_chord() {
-  local start=$1 len=$2 gain=$3
-  shift 3
-  local base="$WORK/n$((NOTE_ID++))" files=() i=0 f
-  for m in "$@"; do
-    f=$(hz "$m")
-    sox -r $RATE -c 2 -n "$base-$i.wav" synth "$len" sine "$f" sine "$(calc "$f * 1.003")" \
-      remix - fade q "$(calc "$len * 0.35")" "$len" "$(calc "$len * 0.45")" vol "$gain" pad "$start" 0
-    files+=("$base-$i.wav")
-    i=$((i + 1))
-  done
-  mix "$base.wav" "${files[@]}"
-  NOTES+=("$base.wav")
-}
-
-# Mixes the collected notes, lets them ring out into the reverb for `tail`
-# seconds and writes one clip; resets the notes.
-# name, reverb amount (0-100), tail seconds, effects after normalising...
-finish_clip() {
-  local name=$1 reverb=$2 tail=$3
-  shift 3
-  mix "$WORK/mix.wav" "${NOTES[@]}"
-  sox "$WORK/mix.wav" "$WORK/wet.wav" gain -6 pad 0 "$tail" reverb "$reverb" 50 70 norm -4 reverse fade t 0.08 reverse "$@"
-  encode "$WORK/wet.wav" "$name"
-  NOTES=()
-}
-
-encode() {
-  sox "$1" -r 22050 -c 1 -C 0 "$OUT/$2.ogg"
-  echo "$OUT/$2.ogg: $(stat -c %s "$OUT/$2.ogg") bytes"
-}
-
-make_done() {  # an event completed: a rising two-note chime
-  marimba 76 0 1.2 0.8
-  marimba 83 0.12 1.6 0.7
-  finish_clip "done" 45 0.6
-}
-
-make_get_item() {  # an item gained: a bright upward arpeggio
-  local t=0 m
-  for m in 72 76 79 84; do
-    marimba "$m" "$t" 1.0 0.7
-    t=$(calc "$t + 0.07")
-  done
-  bell 88 0.28 1.4 0.35
-  finish_clip get_item 40 0.6
-}
-
-make_select() {  # a button press: one short soft pluck
-  marimba 79 0 0.35 0.8
-  finish_clip select 20 0.15
-}
-
-make_game_clear() {  # the game cleared: a warm major-ninth chord rolled up
-  pad_chord 0 3.2 0.25 48 55 64 71 74
-  local t=0 m
-  for m in 60 64 67 71 74 79; do
-    marimba "$m" "$t" 2.2 0.6
-    t=$(calc "$t + 0.11")
-  done
-  bell 84 0.8 2.6 0.4
-  finish_clip game_clear 60 1.2
-}
-
-make_riddle_tap() {  # a tap on a riddle part: a dry wooden knock
-  marimba 86 0 0.16 0.8
-  finish_clip riddle_tap 10 0.1
-}
-
-make_text_tap() {  # advancing a text: a tiny quiet pluck
-  marimba 91 0 0.1 0.5
-  finish_clip text_tap 10 0.08 vol 0.6
-}
-
-make_sound_logo() {  # the title logo: three bells and a soft swell
-  pad_chord 0 2.6 0.2 55 62 71
-  bell 79 0.05 2.4 0.6
-  bell 86 0.35 2.2 0.45
-  bell 91 0.65 2.0 0.35
-  finish_clip sound_logo 60 1.0
-}
-
 if [ $# -eq 0 ]; then
   set -- "done" get_item select game_clear riddle_tap text_tap sound_logo
 fi
