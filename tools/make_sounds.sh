@@ -3,8 +3,9 @@
 # mallets and bells (celesta, glockenspiel, marimba, music box) through the
 # same synthesiser as the music (tools/abc_render.sh), so effects and music
 # are one family of sounds. Each effect is cut to its length with a soft
-# 5 ms attack and a faded tail, and normalised to its peak level (at most
-# -4 dBFS), written as mono 44.1 kHz Ogg Vorbis to content/Resources/Audio/.
+# 5 ms attack and a faded tail, and normalised to its peak level (-4 dBFS or
+# lower, so under -3 after encoding), written as mono 44.1 kHz Ogg Vorbis to
+# content/Resources/Audio/.
 #
 #   tools/make_sounds.sh            all effects
 #   tools/make_sounds.sh select     only the named effects
