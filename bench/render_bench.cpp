@@ -102,15 +102,14 @@ void LampFrame(benchmark::State& state) {
   Room& room = TheRoom();
   for (engine::Image* sprite : room.sprites) sprite->gameObject().rect.rotation = 0;
   room.dissolve->gameObject().SetActive(false);
-  engine::Image* lamp = room.sprites[0];
+  static bool lit = false;
   for (auto _ : state) {
-    lamp->color = lamp->color == engine::Color::White() ? engine::Color{1, 0.3f, 0.3f, 1} : engine::Color::White();
+    lit = !lit;
+    room.sprites[0]->color = lit ? engine::Color{1, 0.3f, 0.3f, 1} : engine::Color::White();
     const auto drawn = room.render->FramesDrawn();
     room.engine.Step(1 / 60.f);
     if (room.render->FramesDrawn() != drawn + 1) state.SkipWithError("the frame was not drawn");
   }
-  room.dissolve->gameObject().SetActive(true);
-  lamp->color = engine::Color::White();
 }
 BENCHMARK(LampFrame)
     ->Unit(benchmark::kMillisecond)
