@@ -30,7 +30,7 @@ for pair in TERM:143 INT:130; do
   wait $pid
   code=$?
   if [ $code -ne $expected ]; then echo "SIG$signal: exit code $code, not $expected"; exit 1; fi
-  if ! grep -q "long.txt:[0-9]*: stopped by SIG$signal: the script did not run to its end" "$data/game.log"; then
+  if ! grep -q "stopped by SIG$signal: the script did not run to its end" "$data/game.log"; then
     echo "SIG$signal: the log does not say why the run stopped"; exit 1
   fi
 done

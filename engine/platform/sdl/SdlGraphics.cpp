@@ -171,13 +171,10 @@ int SdlGraphics::WatchWindowEvents(void* self, SDL_Event* event) {
 }
 
 bool SdlGraphics::KeepFrameOfOutputSize() {
-  IntSize size;
-  SDL_SetRenderTarget(renderer_, nullptr);
+  IntSize size;  // the window's, whatever the render target
   SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
-  if (frame_ && size == frameSize_) {
-    SDL_SetRenderTarget(renderer_, frame_);
-    return true;
-  }
+  if (frame_ && size == frameSize_) return true;
+  SDL_SetRenderTarget(renderer_, nullptr);
   if (frame_) SDL_DestroyTexture(frame_);
   frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
   if (!frame_) {
