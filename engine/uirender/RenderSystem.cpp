@@ -53,6 +53,7 @@ void RenderSystem::EndFrame(SystemHost& engine) {
   if (engine.world().ScenesSwapped() != scenesSwapped_) {
     scenesSwapped_ = engine.world().ScenesSwapped();
     sprites_->BeginScene();
+    fonts_->BeginScene();
     firstFrameWait_ = kFirstFrameWait;
   }
   int picturesLoading = 0;

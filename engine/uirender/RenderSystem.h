@@ -37,6 +37,7 @@ class RenderSystem : public System {
   Display& display() { return *display_; }
   SpriteCache& sprites() { return *sprites_; }
   TextCache& texts() { return *texts_; }
+  FontLibrary& fonts() { return *fonts_; }
 
   // Where the canvas lay in the output at the last frame.
   const Viewport& viewport() const { return viewport_; }

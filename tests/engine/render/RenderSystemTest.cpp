@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -141,16 +142,26 @@ TEST_F(RenderSystemTest, UnloadableSpriteIsLoggedOnceWithItsReasonAndDrawsNothin
   }
 }
 
-// A scene of its own for the swaps below: one root holding an image.
-std::vector<std::unique_ptr<engine::GameObject>> SceneWith(const char* sprite, engine::Color color = engine::Color::White()) {
-  auto root = std::make_unique<engine::GameObject>("scene root");
-  root->rect.anchorMin = {0, 0};
-  root->rect.anchorMax = {1, 1};
-  auto* image = root->AddComponent<Image>();
-  if (sprite) image->sprite = {sprite};
-  image->color = color;
+// A scene of its own for the swaps below: one root holding an image, and
+// a label at `fontSize` when it is given.
+std::vector<std::unique_ptr<engine::GameObject>> SceneWith(const char* sprite, engine::Color color = engine::Color::White(),
+                                                           int fontSize = 0) {
   std::vector<std::unique_ptr<engine::GameObject>> roots;
-  roots.push_back(std::move(root));
+  for (int i = 0; i < (fontSize > 0 ? 2 : 1); ++i) {
+    auto root = std::make_unique<engine::GameObject>("scene root");
+    root->rect.anchorMin = {0, 0};
+    root->rect.anchorMax = {1, 1};
+    if (i == 0) {
+      auto* image = root->AddComponent<Image>();
+      if (sprite) image->sprite = {sprite};
+      image->color = color;
+    } else {
+      auto* label = root->AddComponent<engine::Text>();
+      label->text = "あ";
+      label->fontSize = fontSize;
+    }
+    roots.push_back(std::move(root));
+  }
   return roots;
 }
 
@@ -176,16 +187,19 @@ TEST_F(RenderSystemTest, ASceneIsFirstShownWithThePicturesItDraws) {
   EXPECT_THAT(output->At(135, 240), NearColor(kStar, 4));
 }
 
-TEST_F(RenderSystemTest, PicturesOfAScenePassedTwoScenesAgoAreReleased) {
-  world.ScheduleSceneSwap(SceneWith("Sprites/Others/star"));
+TEST_F(RenderSystemTest, PicturesAndFontSizesOfAScenePassedTwoScenesAgoAreReleased) {
+  world.ScheduleSceneSwap(SceneWith("Sprites/Others/star", engine::Color::White(), 80));
   StepUntilSpritesLoaded();
   EXPECT_EQ(render->sprites().Count(), 1u);
-  world.ScheduleSceneSwap(SceneWith("Sprites/Others/key"));
+  EXPECT_EQ(render->fonts().Count(), 1u);
+  world.ScheduleSceneSwap(SceneWith("Sprites/Others/key", engine::Color::White(), 120));
   StepUntilSpritesLoaded();
   EXPECT_EQ(render->sprites().Count(), 2u) << "the scene just left keeps its pictures";
-  world.ScheduleSceneSwap(SceneWith("Sprites/Others/key"));
+  EXPECT_EQ(render->fonts().Count(), 2u);
+  world.ScheduleSceneSwap(SceneWith("Sprites/Others/key", engine::Color::White(), 120));
   StepUntilSpritesLoaded();
   EXPECT_EQ(render->sprites().Count(), 1u) << "the star, drawn two scenes ago, is gone; the key stays";
+  EXPECT_EQ(render->fonts().Count(), 1u) << "so is its font size";
   world.ScheduleSceneSwap(SceneWith("Sprites/Others/star"));
   StepUntilSpritesLoaded();
   EXPECT_THAT(CanvasPixel(540, 960), NearColor(kStar, 4)) << "loaded again when asked for";
