@@ -227,7 +227,9 @@ void Progress::SaveThroughJournal(std::uint8_t tables) {
   try {
     storage.WriteText(kProgressJournal, JournalText(entries));
   } catch (const std::exception& error) {
-    SaveFailed(std::string(kProgressJournal), error.what());
+    std::string names;
+    for (const JournalEntry& entry : entries) names += (names.empty() ? "" : " and ") + entry.table;
+    SaveFailed(names + " (their journal)", error.what());
     return;
   }
   journalOnDisk_ = true;
@@ -252,8 +254,8 @@ void Progress::SaveThroughJournal(std::uint8_t tables) {
   }
 }
 
-void Progress::SaveFailed(const std::string& file, const std::string& reason) {
-  engine::log::Error("Progress: " + file + " was not saved: " + reason +
+void Progress::SaveFailed(const std::string& what, const std::string& reason) {
+  engine::log::Error("Progress: could not save " + what + ": " + reason +
                      "; the change stays in memory and goes out with the next save");
   Notice().failed = true;
 }

@@ -87,7 +87,7 @@ class Progress {
   void Changed(std::uint8_t tables);
   void Save();
   void SaveThroughJournal(std::uint8_t tables);
-  void SaveFailed(const std::string& file, const std::string& reason);
+  void SaveFailed(const std::string& what, const std::string& reason);
 
   int batchDepth_ = 0;
   std::uint8_t unsaved_ = 0;   // tables whose changes are not on disk yet

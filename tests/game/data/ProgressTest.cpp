@@ -150,7 +150,7 @@ TEST_F(ProgressTest, AFailedSaveKeepsTheChangeForTheNextSaveAndIsToldOnce) {
   EXPECT_EQ(game::ItemCsv::GetCsv().All().size(), 1u);
   const auto errors = log_.Messages(Level::Error);
   ASSERT_FALSE(errors.empty());
-  EXPECT_THAT(errors[0], HasSubstr("Event was not saved: No space left on device"));
+  EXPECT_THAT(errors[0], HasSubstr("could not save Event: No space left on device"));
   EXPECT_TRUE(Progress::TakeSaveFailureNotice());
   EXPECT_FALSE(Progress::TakeSaveFailureNotice()) << "once per session";
 

@@ -189,7 +189,7 @@ TEST_F(TitleSceneTest, AnInventoryThatCannotBeWrittenLeavesTheEventsRewritten) {
   EXPECT_NO_THROW(game::ChaptersView::SetupChapterData(first));
   EXPECT_TRUE(SavedHasLine("Event", "e1001,False,True,True")) << "progress is rewritten all the same";
   EXPECT_TRUE(game::ItemCsv::GetCsv().All().empty());
-  EXPECT_TRUE(Logged("Item was not saved"));
+  EXPECT_TRUE(Logged("could not save Item"));
 }
 
 TEST_F(TitleSceneTest, ContinueEntersTheChapterOfTheFirstEventNotDone) {
