@@ -91,11 +91,13 @@ void Progress::FinishJournal() {
       if (!SavedTableNamed(entry.table)) throw DataError(source + ": \"" + entry.table + "\" is no saved table");
   } catch (const std::exception& error) {
     const std::string kept = std::string(kProgressJournal) + ".broken";
+    std::string setAside = "it is kept as " + kept;
     try {
       storage.Rename(kProgressJournal, kept);
-    } catch (const std::exception&) {
+    } catch (const std::exception& renameError) {
+      setAside = std::string("it can't be set aside (") + renameError.what() + ")";
     }
-    engine::log::Error(std::string(error.what()) + "; it is kept as " + kept + " and the saved tables are used as they are");
+    engine::log::Error(std::string(error.what()) + "; " + setAside + " and the saved tables are used as they are");
     return;
   }
   engine::log::Info(source + ": a change of " + std::to_string(entries.size()) +
@@ -105,7 +107,7 @@ void Progress::FinishJournal() {
     storage.Remove(kProgressJournal);
   } catch (const std::exception& error) {
     // The tables are read from the journal instead; the next save writes them.
-    SaveFailed(std::string(kProgressJournal), error.what());
+    SaveFailed("the tables of the journal", error.what());
     journalOnDisk_ = true;
     for (const JournalEntry& entry : entries) unsaved_ |= SavedTableNamed(entry.table)->bit;
     unfinished_ = std::move(entries);
