@@ -43,7 +43,9 @@ FontLibrary::FontLibrary(std::shared_ptr<const platform::ContentFiles> content) 
 
 Font* FontLibrary::Get(int pixelSize) {
   if (failed_ || pixelSize <= 0) return nullptr;
-  auto& slot = fonts_[pixelSize];
+  Entry& entry = fonts_[pixelSize];
+  entry.scene = scene_;
+  std::unique_ptr<Font>& slot = entry.font;
   if (!slot) {
     std::string error;
     std::unique_ptr<platform::FontFace> face = platform::OpenFont(bytes_, 0, pixelSize, error);
@@ -60,8 +62,13 @@ Font* FontLibrary::Get(int pixelSize) {
 
 bool FontLibrary::Has(char32_t c) {
   // Glyph coverage is the same at every size.
-  Font* font = fonts_.empty() ? Get(32) : fonts_.begin()->second.get();
+  Font* font = fonts_.empty() ? Get(32) : fonts_.begin()->second.font.get();
   return font && font->HasGlyph(c);
+}
+
+void FontLibrary::BeginScene() {
+  ++scene_;
+  std::erase_if(fonts_, [this](const auto& size) { return size.second.scene + 1 < scene_; });
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // The UI font (a subset of Noto Sans CJK JP under the content's Fonts/)
-// opened once per pixel size, with the advances of the characters met so far.
+// opened once per pixel size, with the advances of the characters met so
+// far. Each size holds megabytes of the font's tables: sizes that neither the
+// scene being left nor the one before it used are closed when a scene begins.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,15 +41,26 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The font at `pixelSize` pixels per em; nullptr when it cannot be opened.
+  // Valid until the next BeginScene.
   Font* Get(int pixelSize);
   // Whether the font has a glyph for `c` (false when it cannot be opened).
   bool Has(char32_t c);
+  // A new scene begins: the sizes last used before the scene just left
+  // began are closed (and opened again when asked for).
+  void BeginScene();
+  // Sizes open now.
+  size_t Count() const { return fonts_.size(); }
 
  private:
   std::string file_;
   std::shared_ptr<const std::string> bytes_;
   bool failed_ = false;
-  std::map<int, std::unique_ptr<Font>> fonts_;
+  struct Entry {
+    std::unique_ptr<Font> font;
+    std::uint64_t scene = 0;  // the scene (BeginScene count) that last used it
+  };
+  std::map<int, Entry> fonts_;
+  std::uint64_t scene_ = 0;
 };
 
 }  // namespace engine

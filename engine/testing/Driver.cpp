@@ -7,7 +7,9 @@
 #include "engine/assets/AddressableAssets.h"
 #include "engine/runtime/EngineAssembly.h"
 #include "engine/canvas/CanvasGeometry.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Headless.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/testing/TextReaders.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,6 +53,7 @@ Driver::DummyDevices::DummyDevices() {
 }
 
 Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) {
+  Random::Seed(Random::kFixedSeed);
   Screen::SetSize(options.windowSize);
   EngineSetup setup;
   setup.content = contentFolder;
@@ -68,6 +71,7 @@ Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options
   input_ = assembled.input;
   audio_ = assembled.audio;
   render_ = assembled.render;
+  if (render_) render_->SetDrawingFrames(options.drawFrames);
 }
 
 Driver::~Driver() = default;
@@ -83,7 +87,11 @@ void Driver::LoadScene(const std::string& name) {
 
 void Driver::Frames(int count) {
   if (count > kMaxFrames) throw DriverError("cannot step " + std::to_string(count) + " frames: more than the most frames at once");
-  for (int i = 0; i < count; ++i) engine_->Step(FrameSeconds());
+  for (int i = 0; i < count; ++i) {
+    if (const int signal = platform::CaughtStopSignal())
+      throw DriverStopped(signal, "stopped by " + platform::StopSignalName(signal));
+    engine_->Step(FrameSeconds());
+  }
 }
 
 void Driver::Seconds(float seconds) {
