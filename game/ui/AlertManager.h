@@ -1,15 +1,17 @@
 #pragma once
 // Owner of the game's one popup; every user reaches it through
-// AlertManager::Instance()->Popup. A persistent singleton.
+// AlertManager::Instance()->Popup, services through Alerts. A persistent
+// singleton.
 
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/services/Alerts.h"
 #include "game/ui/Popup.h"
 
 namespace game {
 
-class AlertManager : public engine::Component {
+class AlertManager : public engine::Component, public Alerts {
  public:
   static AlertManager* Instance();
 
@@ -22,6 +24,9 @@ class AlertManager : public engine::Component {
   // scene is left: an alert belongs to the scene it was opened in, and one
   // carried into the next scene would block it with a stale question.
   static void CloseOpenPopup();
+
+  void ShowAlert(const std::string& title, const std::string& message, std::vector<AlertButton> buttons = {}) override;
+  void CloseAlert() override;
 
  protected:
   void Awake() override;
