@@ -75,8 +75,9 @@ void EventRiddleTextValue::SyncObjectState() {
   }
 }
 
-void EventRiddleTextValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "CurrentTexts", CurrentTexts, CurrentValues.size());
+void EventRiddleTextValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "CurrentTexts", CurrentTexts, CurrentValues.size());
 }
 
 void RegisterEventRiddleTextValueTypes() {
