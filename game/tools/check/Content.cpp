@@ -257,4 +257,17 @@ int JsonFile::LineOf(const engine::GameObject& object, std::string_view field) c
   return LineOfKey(text, object.Path(), field);
 }
 
+const nlohmann::json* JsonFile::DataOf(const engine::GameObject& object, const engine::Component& component) const {
+  std::vector<const engine::GameObject*> chain;
+  for (const engine::GameObject* at = &object; at; at = at->parent()) chain.push_back(at);
+  const auto root = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == chain.back(); });
+  const auto& components = object.components();
+  const auto own = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
+  if (root == roots.end() || own == components.end()) return nullptr;
+  // The loader builds objects, children and components in the order of the file.
+  const nlohmann::json* at = data.contains("objects") ? &data["objects"][root - roots.begin()] : &data;
+  for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) at = &(*at)["children"][(*it)->SiblingIndex()];
+  return &(*at)["components"][own - components.begin()];
+}
+
 }  // namespace game::check

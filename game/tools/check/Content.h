@@ -36,6 +36,9 @@ struct JsonFile {
   // The line of `field` in the scene data of `object`, else the line of the
   // object's name, else 0.
   int LineOf(const engine::GameObject& object, std::string_view field) const;
+  // The scene data a component of these trees was built from; nullptr when
+  // it is not one of them.
+  const nlohmann::json* DataOf(const engine::GameObject& object, const engine::Component& component) const;
 
  private:
   template <class T, class Visit>
