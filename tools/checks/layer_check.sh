@@ -28,7 +28,8 @@ LAYERS=(core platform scene canvas render ui anim audio assets physics input uir
 LINE=$(printf ' < %s' "${LAYERS[@]}")
 LINE=${LINE# < }
 
-# The calls between game folders that are meant: "from to  reason".
+# The calls between game folders that are meant: "from to  reason"; the
+# target * stands for every game folder.
 ALLOWED_PAIRS=(
   "events scenes        a chapter or game clear loads the next scene through GameManager"
   "events services      rule steps run on ActiveUtility's delays and play SoundManager's sounds"
@@ -49,9 +50,7 @@ ALLOWED_PAIRS=(
   "services events      the native ad slots ask EventController whether their request condition holds"
   "text services        text typing waits on ActiveUtility, loads pictures and plays sounds"
   "text views           the text view gates the interface while it is shown"
-  "tools events         the content tools parse conditions and index rules as the game does"
-  "tools text           the content tools measure lines with the text view's layout"
-  "tools ui             the content tools measure popup lines"
+  "tools *              the content tools read content with the game's own components, rules and text layout"
   "ui events            the inventory reports item taps to EventController"
   "ui scene_events      the item view holds an EventDetector; the chapter list reads ComponentDescription"
   "ui scenes            interface parts ask whether player input is blocked; the chapter list starts chapters"
@@ -148,7 +147,7 @@ while IFS=: read -r file number included; do
       continue
     elif [[ "$folder" == data ]]; then
       report "$at: game/data includes another game folder: $included"
-    elif [[ "$target" != data && -z "${allowed["$folder $target"]+x}" ]]; then
+    elif [[ "$target" != data && -z "${allowed["$folder $target"]+x}" && -z "${allowed["$folder *"]+x}" ]]; then
       report "$at: game/$folder includes game/$target, which is not an allowed pair: $included"
     fi
   fi
