@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/render/TextLayout.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Registration.h"
 #include "game/scene_events/EventInterface.h"
 #include "game/scene_events/riddles/RiddleDisplay.h"
