@@ -18,7 +18,9 @@ class ContentReport {
     std::string message;  // without the component's name
   };
 
-  void Error(std::string field, std::string message) { findings_.push_back({true, std::move(field), std::move(message)}); }
+  void Error(std::string field, std::string message) {
+    findings_.push_back({true, std::move(field), std::move(message)});
+  }
   void Warning(std::string field, std::string message) {
     findings_.push_back({false, std::move(field), std::move(message)});
   }
