@@ -1,7 +1,9 @@
 #pragma once
 // Owner of the game's one popup; every user reaches it through
 // AlertManager::Instance()->Popup, services through Alerts. A persistent
-// singleton.
+// singleton. It also tells the player, once per session, that progress could
+// not be saved: at the first frame in which no other alert is shown and the
+// player may act.
 
 #include <string>
 
@@ -28,8 +30,12 @@ class AlertManager : public engine::Component, public Alerts {
   void ShowAlert(const std::string& title, const std::string& message, std::vector<AlertButton> buttons = {}) override;
   void CloseAlert() override;
 
+  static constexpr const char* kSaveFailedTitle = "保存失敗";
+  static constexpr const char* kSaveFailedMessage = "データを保存できませんでした。\\n空き容量を確認してください。";
+
  protected:
   void Awake() override;
+  void Update() override;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().
