@@ -34,7 +34,6 @@ ALLOWED_PAIRS=(
   "events scenes        a chapter or game clear loads the next scene through GameManager"
   "events services      rule steps run on ActiveUtility's delays and play SoundManager's sounds"
   "events text          ShowText results and item taps without a rule go to TextController"
-  "events ui            rules ask ItemController for the selected and held items and give or take them"
   "events views         rule effects gate the interface (GameController), cover the screen (ScreenManager), go back a view (ViewController)"
   "scene_events events  touch areas report taps and item use to EventController and read rule enums"
   "scene_events scenes  touch areas ask whether player input is blocked; scripts load scenes"
