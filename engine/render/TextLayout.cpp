@@ -28,21 +28,6 @@ int Measure(std::string_view text, size_t begin, size_t end, const std::function
 
 }  // namespace
 
-char32_t NextCodepoint(std::string_view text, size_t& pos) {
-  const unsigned char lead = static_cast<unsigned char>(text[pos++]);
-  if (lead < 0x80) return lead;
-  const int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
-  if (extra == 0 || pos + extra > text.size()) return 0xFFFD;
-  char32_t c = lead & (0x3F >> extra);
-  for (int i = 0; i < extra; ++i) {
-    const unsigned char next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) return 0xFFFD;  // resumes after the lead byte
-    c = (c << 6) | (next & 0x3F);
-  }
-  pos += extra;
-  return c;
-}
-
 std::vector<TextLine> BreakLines(std::string_view text, int maxWidth, const std::function<int(char32_t)>& advance) {
   std::vector<TextLine> lines;
   size_t start = 0;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 struct TextLine {
@@ -18,9 +20,7 @@ struct TextLine {
   bool operator==(const TextLine&) const = default;
 };
 
-// The code point at `pos` (advanced past it); invalid bytes read as U+FFFD.
-char32_t NextCodepoint(std::string_view text, size_t& pos);
-
+// Characters are stepped with NextCodepoint (engine/core/Utf8.h).
 std::vector<TextLine> BreakLines(std::string_view text, int maxWidth, const std::function<int(char32_t)>& advance);
 
 }  // namespace engine

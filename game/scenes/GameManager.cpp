@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/System.h"
 #include "engine/scene/FieldTraits.h"
+#include "engine/scene/SceneManager.h"
 #include "game/scenes/BackgroundSceneLoad.h"
 #include "game/services/Device.h"
 #include "game/services/PersistentSingleton.h"
@@ -54,7 +55,7 @@ GameManager* GameManager::Instance() { return PersistentSingleton<GameManager>::
 
 void GameManager::Awake() {
   if (!PersistentSingleton<GameManager>::Claim(*this)) return;
-  if (engine::Engine* running = engine::Engine::Current()) {
+  if (engine::SystemHost* running = engine::SystemHost::Current()) {
     running->SetTargetFrameRate(60);
     running->SetVSyncCount(1);
   }

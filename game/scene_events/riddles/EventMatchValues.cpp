@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ContentReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
@@ -31,8 +32,14 @@ void EventMatchValues::DecrementValue(std::int32_t index, std::int32_t min, std:
   value = value <= min ? resetValue : value - 1;
 }
 
+void EventMatchValues::CheckContent(engine::ContentReport& report) const {
+  if (CorrectValue.empty()) report.Error("CorrectValue", "CorrectValue is empty; no combination solves the riddle");
+}
+
 void EventMatchValues::InitOnStart() {
-  ReportContentErrors();
+  engine::ContentReport report;
+  CheckContent(report);
+  report.Log(Describe());
   RestoreValues();
   SyncObjectState();
 }

@@ -25,8 +25,9 @@ void EventRiddleColorValue::SyncObjectState() {
       });
 }
 
-void EventRiddleColorValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "Images", Images, CurrentValues.size());
+void EventRiddleColorValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "Images", Images, CurrentValues.size());
 }
 
 void RegisterEventRiddleColorValueTypes() {

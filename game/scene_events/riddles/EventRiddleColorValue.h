@@ -20,7 +20,7 @@ class EventRiddleColorValue : public EventMatchValues {
 
  protected:
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

@@ -42,11 +42,12 @@ std::int32_t EventRiddleRotateValue::PositionCount() const {
   return std::max<std::int32_t>(1, static_cast<std::int32_t>(positions));
 }
 
-void EventRiddleRotateValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "RotateObjects", RotateObjects, CurrentValues.size());
+void EventRiddleRotateValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "RotateObjects", RotateObjects, CurrentValues.size());
   if (!HasValidAngle())
-    engine::log::Error(Describe() + ": RotateAngle " + std::to_string(RotateAngle) +
-                       " is not a positive number; the riddle has one position");
+    report.Error("RotateAngle",
+                 "RotateAngle " + std::to_string(RotateAngle) + " is not a positive number; the riddle has one position");
 }
 
 void RegisterEventRiddleRotateValueTypes() {

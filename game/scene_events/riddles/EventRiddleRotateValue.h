@@ -24,7 +24,7 @@ class EventRiddleRotateValue : public EventMatchValues {
 
  protected:
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 
  private:
   bool HasValidAngle() const;

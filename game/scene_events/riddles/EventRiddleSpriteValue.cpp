@@ -35,8 +35,9 @@ void EventRiddleSpriteValue::SyncObjectState() {
       });
 }
 
-void EventRiddleSpriteValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "Images", Images, CurrentValues.size());
+void EventRiddleSpriteValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "Images", Images, CurrentValues.size());
 }
 
 void RegisterEventRiddleSpriteValueTypes() {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/render/TextLayout.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Registration.h"
 #include "game/scene_events/EventInterface.h"
 #include "game/scene_events/riddles/RiddleDisplay.h"
@@ -75,8 +75,9 @@ void EventRiddleTextValue::SyncObjectState() {
   }
 }
 
-void EventRiddleTextValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "CurrentTexts", CurrentTexts, CurrentValues.size());
+void EventRiddleTextValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "CurrentTexts", CurrentTexts, CurrentValues.size());
 }
 
 void RegisterEventRiddleTextValueTypes() {

@@ -36,7 +36,7 @@ class EventRiddleTextValue : public EventMatchValues {
   std::string CurrentValue() const override;
   bool IsCorrect() const override;
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 
  private:
   // The character of value i; nullptr (logged once) when it is out of range.

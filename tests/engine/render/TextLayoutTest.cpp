@@ -47,12 +47,49 @@ TEST(BreakLines, MeasuresLinesWithoutTrailingSpaces) {
   EXPECT_EQ(lines[1].width, 20);
 }
 
+// Each step is a whole character or the longest start of one that cannot be
+// completed, read as one U+FFFD with its fault.
+TEST(DecodeUtf8, StepsOverCharactersAndReplacesEachBrokenSequenceOnce) {
+  using engine::Utf8Fault;
+  constexpr char32_t kBad = engine::kReplacementCharacter;
+  const struct {
+    const char* text;
+    std::vector<std::pair<char32_t, Utf8Fault>> steps;
+  } cases[] = {
+      {"a\xE3\x81\x82\xF0\x9F\x98\x80",
+       {{U'a', Utf8Fault::None}, {U'あ', Utf8Fault::None}, {0x1F600, Utf8Fault::None}}},
+      {"\xFF" "a", {{kBad, Utf8Fault::Malformed}, {U'a', Utf8Fault::None}}},
+      {"\xE3\x81" "a", {{kBad, Utf8Fault::Malformed}, {U'a', Utf8Fault::None}}},  // a missing continuation
+      {"\xC0\xAF", {{kBad, Utf8Fault::Malformed}, {kBad, Utf8Fault::Malformed}}},  // overlong
+      {"\xED\xA0\x80", {{kBad, Utf8Fault::Malformed}, {kBad, Utf8Fault::Malformed}, {kBad, Utf8Fault::Malformed}}},
+      {"\xF4\x90\x80\x80",
+       {{kBad, Utf8Fault::Malformed}, {kBad, Utf8Fault::Malformed}, {kBad, Utf8Fault::Malformed},
+        {kBad, Utf8Fault::Malformed}}},  // beyond U+10FFFF
+      {"a\xE3\x81", {{U'a', Utf8Fault::None}, {kBad, Utf8Fault::CutOff}}},
+      {"\xF0\x9F\x98", {{kBad, Utf8Fault::CutOff}}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = c.text;
+    std::vector<std::pair<char32_t, Utf8Fault>> got;
+    size_t bytes = 0;
+    for (size_t pos = 0; pos < text.size();) {
+      const engine::Utf8Step step = engine::DecodeUtf8(text, pos);
+      got.emplace_back(step.codepoint, step.fault);
+      ASSERT_GE(step.length, 1u);
+      pos += step.length;
+      bytes = pos;
+    }
+    EXPECT_EQ(got, c.steps) << c.text;
+    EXPECT_EQ(bytes, text.size()) << c.text;
+  }
+}
+
 TEST(NextCodepoint, DecodesUtf8AndReplacesBrokenBytes) {
   const std::string text = "a\xE3\x81\x82\xF0\x9F\x98\x80\xFF\xE3\x81";
   size_t pos = 0;
   std::vector<char32_t> got;
   while (pos < text.size()) got.push_back(engine::NextCodepoint(text, pos));
-  EXPECT_EQ(got, (std::vector<char32_t>{U'a', U'あ', 0x1F600, 0xFFFD, 0xFFFD, 0xFFFD}));
+  EXPECT_EQ(got, (std::vector<char32_t>{U'a', U'あ', 0x1F600, 0xFFFD, 0xFFFD}));
 }
 
 }  // namespace

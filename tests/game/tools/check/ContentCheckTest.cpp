@@ -106,6 +106,11 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
        "\"key01\"\n"
        "Resources/Portraits/PortraitYu.json:3: error: object \"PortraitYu\": the sprite "
        "\"../Resources/Sprites/Items/key01\" leaves Resources/ (refused at run time)\n"},
+      {"riddle_field",
+       "Resources/Views/Lock.json:10: error: Resources/Views/Lock.json: Lock/Dial: EventRiddleSwitchValue.CorectValue: "
+       "unknown field\n"},
+      {"riddle_answer",
+       "Resources/Views/Lock.json:5: error: object \"Dial\": CorrectValue is empty; no combination solves the riddle\n"},
   };
   for (const auto& c : cases) {
     const CheckRun run = CheckFixture(c.variant);
