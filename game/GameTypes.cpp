@@ -38,6 +38,7 @@
 #include "game/scene_events/riddles/EventRiddleSpriteValue.h"
 #include "game/scene_events/riddles/EventRiddleSwitchValue.h"
 #include "game/scene_events/riddles/EventRiddleTextValue.h"
+#include "game/scene_events/riddles/KeypadRiddle.h"
 #include "game/scene_events/scripts/E5001.h"
 #include "game/scene_events/scripts/E5008.h"
 #include "game/scene_events/scripts/E8001.h"
@@ -77,6 +78,7 @@
 #include "game/ui/input/InputText.h"
 #include "game/ui/input/InputView.h"
 #include "game/ui/input/InputWheels.h"
+#include "game/ui/input/WheelButton.h"
 #include "game/views/BaseView.h"
 #include "game/views/DefaultView.h"
 #include "game/views/EffectView.h"
@@ -122,6 +124,7 @@ void RegisterGameTypes() {
     RegisterRowLayoutTypes();
     RegisterInputBaseTypes();
     RegisterInputWheelsTypes();
+    RegisterWheelButtonTypes();
     RegisterInputChoiseTypes();
     RegisterInputNumbersTypes();
     RegisterInputTextTypes();
@@ -171,6 +174,7 @@ void RegisterGameTypes() {
     RegisterBackAlleyB_Box_RiddleTypes();
     RegisterBackAlleyB_Cabinet_RiddleTypes();
     RegisterBackAlleyC_Tv_RiddleTypes();
+    RegisterKeypadRiddleTypes();
     RegisterItemControllerTypes();
     RegisterItemFrameTypes();
     RegisterItemViewTypes();
