@@ -7,11 +7,14 @@ namespace game {
 const PropertySet& Settings::Properties() {
   static const PropertySet properties{{"SoundEffect", &Settings::SoundEffect},
                                       {"MusicVolume", &Settings::MusicVolume},
-                                      {"Ads", &Settings::Ads}};
+                                      {"Ads", &Settings::Ads},
+                                      {"TextSpeed", &Settings::TextSpeed}};
   return properties;
 }
 
-SettingsCsv::SettingsCsv() : CsvBase("Settings", SavedTable::Progress) { EnsureColumn("Ads"); }
+SettingsCsv::SettingsCsv() : CsvBase("Settings", SavedTable::Progress) { EnsureColumn("Ads");
+  EnsureColumn("TextSpeed");
+}
 
 SettingsCsv& SettingsCsv::GetCsv() { return CsvCache::GetCsv<SettingsCsv>(); }
 
