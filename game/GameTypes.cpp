@@ -71,6 +71,7 @@
 #include "game/ui/ItemsView.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupButton.h"
+#include "game/ui/TextLogView.h"
 #include "game/ui/RowLayout.h"
 #include "game/ui/input/InputBase.h"
 #include "game/ui/input/InputChoise.h"
@@ -121,6 +122,7 @@ void RegisterGameTypes() {
     RegisterPopupTypes();
     RegisterPopupButtonTypes();
     RegisterHintViewTypes();
+    RegisterTextLogViewTypes();
     RegisterRowLayoutTypes();
     RegisterInputBaseTypes();
     RegisterInputWheelsTypes();
