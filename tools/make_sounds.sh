@@ -1,276 +1,61 @@
 #!/usr/bin/env bash
-# Generates the game's sound set with sox: soft marimba and bell plucks with
-# natural decay, gentle chords and a little reverb, written as small mono Ogg
-# Vorbis files to content/Resources/Audio/.
+# Makes the game's sound effects from tiny ABC phrases on the General MIDI
+# mallets and bells (celesta, glockenspiel, marimba, music box) through the
+# same synthesiser as the music (tools/abc_render.sh), so effects and music
+# are one family of sounds. Each effect is cut to its length with a soft
+# 5 ms attack and a faded tail, and normalised to its peak level (-4 dBFS or
+# lower, so under -3 after encoding), written as mono 44.1 kHz Ogg Vorbis to
+# content/Resources/Audio/.
 #
-#   tools/make_sounds.sh            all clips
-#   tools/make_sounds.sh select     only the named clips
+#   tools/make_sounds.sh            all effects
+#   tools/make_sounds.sh select     only the named effects
 #
-# Sound effects: done, get_item, select, game_clear (the four built-in sound
-# types), riddle_tap, text_tap, sound_logo. Music (seamless loops):
-# title_scene, intermediary_scene.
+# Effects: done, get_item, select, game_clear (the four built-in sound types),
+# riddle_tap, text_tap, sound_logo. The music is made by tools/make_music.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/abc_render.sh
+source tools/abc_render.sh
 
 OUT=content/Resources/Audio
-RATE=44100
+
+# name, length in seconds, peak in dBFS, then one "program|notes" per voice:
+# a General MIDI program and its ABC notes (L:1/16 at quarter = 120, so a
+# sixteenth lasts 0.125 s).
+effect() {
+  local name=$1 length=$2 peak=$3 score="$WORK/$1.abc" voice=0 part
+  shift 3
+  printf 'X:1\nT:%s\nM:4/4\nL:1/16\nQ:1/4=120\nK:C\n' "$name" >"$score"
+  for part in "$@"; do
+    voice=$((voice + 1))
+    printf 'V:%d\n%%%%MIDI program %s\n%s |]\n' "$voice" "${part%%|*}" "${part#*|}" >>"$score"
+  done
+  render_abc "$score" "$WORK/$name.wav" "30 60 45"
+  local tail
+  tail=$(awk -v l="$length" 'BEGIN { printf "%.3f", l * 0.5 }')
+  sox "$WORK/$name.wav" -c 1 -C 4 "$OUT/$name.ogg" trim 0 "$length" fade q 0.005 "$length" "$tail" norm "$peak"
+  echo "$OUT/$name.ogg: $(soxi -D "$OUT/$name.ogg") s, $(stat -c %s "$OUT/$name.ogg") bytes"
+}
+
+# The four built-in sound types, then the keyed effects.
+make_done() { effect "done" 0.45 -4 "8|e'/b'3"; }              # an event completed: a rising celesta chime
+make_get_item() { effect get_item 0.48 -4 "9|c'/e'/g'/c''"; }  # an item gained: a bright glockenspiel run up
+make_select() { effect select 0.22 -5 "12|g'2"; }               # a button press: one soft marimba note
+make_game_clear() {                                              # the game cleared: a celesta chord rolled over a harp
+  effect game_clear 2.6 -4 "8|c/e/g/b/d'/g'/ c''13" "46|[C,G,E]16"
+}
+make_riddle_tap() { effect riddle_tap 0.15 -6 "12|d''"; }       # a riddle part tapped: a short dry marimba knock
+make_text_tap() { effect text_tap 0.12 -12 "10|g''"; }          # advancing a text: a tiny music-box tick
+make_sound_logo() {                                              # the title logo: three glockenspiel bells over a music box
+  effect sound_logo 2.4 -4 "9|g2 d'2 g'4 z8" "10|[G,D]16"
+}
+
+install_audio_tools
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
-
-calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
-# Frequency of a MIDI note number (69 = A4 = 440 Hz).
-hz() { calc "440 * 2 ^ (($1 - 69) / 12)"; }
-
-# One sine partial: freq, length, gain, at start, into file; a fast attack
-# and a logarithmic (close to exponential) decay over its whole length.
-partial() {
-  local freq=$1 len=$2 gain=$3 start=$4 file=$5
-  sox -n -r $RATE -c 1 "$file" synth "$len" sine "$freq" \
-    fade l 0.004 "$len" "$(calc "$len - 0.004")" vol "$gain" pad "$start" 0
-}
-
-# Mixes the given files into the first argument, each at half gain so that
-# the sum stays clear of clipping (every clip is normalised at the end).
-mix() {
-  local out=$1
-  shift
-  if [ $# -eq 1 ]; then
-    cp "$1" "$out"
-    return
-  fi
-  local inputs=()
-  for f in "$@"; do inputs+=(-v 0.5 "$f"); done
-  sox -m "${inputs[@]}" "$out"
-}
-
-NOTE_ID=0
-NOTES=()
-# A marimba-like note: fundamental, a fourth partial at four times the
-# frequency that dies quickly, and a faint tenth partial for the mallet.
-# midi, start seconds, length seconds, gain.
-marimba() {
-  local f len=$3 gain=$4 start=$2
-  f=$(hz "$1")
-  local base="$WORK/n$((NOTE_ID++))"
-  partial "$f" "$len" "$gain" "$start" "$base-1.wav"
-  partial "$(calc "$f * 3.99")" "$(calc "$len * 0.22")" "$(calc "$gain * 0.28")" "$start" "$base-2.wav"
-  local files=("$base-1.wav" "$base-2.wav")
-  if awk "BEGIN { exit !($f * 9.9 < 9000) }"; then
-    partial "$(calc "$f * 9.9")" "$(calc "$len * 0.06")" "$(calc "$gain * 0.08")" "$start" "$base-3.wav"
-    files+=("$base-3.wav")
-  fi
-  mix "$base.wav" "${files[@]}"
-  NOTES+=("$base.wav")
-}
-
-# A bell: inharmonic partials with long, staggered decays.
-bell() {
-  local f len=$3 gain=$4 start=$2
-  f=$(hz "$1")
-  local base="$WORK/n$((NOTE_ID++))"
-  partial "$f" "$len" "$gain" "$start" "$base-1.wav"
-  partial "$(calc "$f * 2.0")" "$(calc "$len * 0.7")" "$(calc "$gain * 0.45")" "$start" "$base-2.wav"
-  partial "$(calc "$f * 2.76")" "$(calc "$len * 0.45")" "$(calc "$gain * 0.3")" "$start" "$base-3.wav"
-  partial "$(calc "$f * 5.4")" "$(calc "$len * 0.2")" "$(calc "$gain * 0.12")" "$start" "$base-4.wav"
-  mix "$base.wav" "$base-1.wav" "$base-2.wav" "$base-3.wav" "$base-4.wav"
-  NOTES+=("$base.wav")
-}
-
-# A soft pad chord: detuned sines with slow swell and release.
-# start, length, gain, midi notes...
-pad_chord() {
-  local start=$1 len=$2 gain=$3
-  shift 3
-  local base="$WORK/n$((NOTE_ID++))" files=() i=0 f
-  for m in "$@"; do
-    f=$(hz "$m")
-    sox -r $RATE -c 2 -n "$base-$i.wav" synth "$len" sine "$f" sine "$(calc "$f * 1.003")" \
-      remix - fade q "$(calc "$len * 0.35")" "$len" "$(calc "$len * 0.45")" vol "$gain" pad "$start" 0
-    files+=("$base-$i.wav")
-    i=$((i + 1))
-  done
-  mix "$base.wav" "${files[@]}"
-  NOTES+=("$base.wav")
-}
-
-# Mixes the collected notes, lets them ring out into the reverb for `tail`
-# seconds and writes one clip; resets the notes.
-# name, reverb amount (0-100), tail seconds, effects after normalising...
-finish_clip() {
-  local name=$1 reverb=$2 tail=$3
-  shift 3
-  mix "$WORK/mix.wav" "${NOTES[@]}"
-  sox "$WORK/mix.wav" "$WORK/wet.wav" gain -6 pad 0 "$tail" reverb "$reverb" 50 70 norm -4 reverse fade t 0.08 reverse "$@"
-  encode "$WORK/wet.wav" "$name"
-  NOTES=()
-}
-
-encode() {
-  sox "$1" -r 22050 -c 1 -C 0 "$OUT/$2.ogg"
-  echo "$OUT/$2.ogg: $(stat -c %s "$OUT/$2.ogg") bytes"
-}
-
-# A seamless music loop: the pattern is played twice with reverb and the
-# second pass is kept, so the reverb tails of the loop's end already sound at
-# its start. name, loop length in seconds.
-finish_loop() {
-  local name=$1 length=$2
-  mix "$WORK/mix.wav" "${NOTES[@]}"
-  sox "$WORK/mix.wav" "$WORK/wet.wav" gain -6 reverb 55 50 80 trim "$length" "$length" norm -6
-  sox "$WORK/wet.wav" -r 22050 -c 1 -C -1 "$OUT/$name.ogg"
-  echo "$OUT/$name.ogg: $(stat -c %s "$OUT/$name.ogg") bytes"
-  NOTES=()
-}
-
-make_done() {  # an event completed: a rising two-note chime
-  marimba 76 0 1.2 0.8
-  marimba 83 0.12 1.6 0.7
-  finish_clip "done" 45 0.6
-}
-
-make_get_item() {  # an item gained: a bright upward arpeggio
-  local t=0 m
-  for m in 72 76 79 84; do
-    marimba "$m" "$t" 1.0 0.7
-    t=$(calc "$t + 0.07")
-  done
-  bell 88 0.28 1.4 0.35
-  finish_clip get_item 40 0.6
-}
-
-make_select() {  # a button press: one short soft pluck
-  marimba 79 0 0.35 0.8
-  finish_clip select 20 0.15
-}
-
-make_game_clear() {  # the game cleared: a warm major-ninth chord rolled up
-  pad_chord 0 3.2 0.25 48 55 64 71 74
-  local t=0 m
-  for m in 60 64 67 71 74 79; do
-    marimba "$m" "$t" 2.2 0.6
-    t=$(calc "$t + 0.11")
-  done
-  bell 84 0.8 2.6 0.4
-  finish_clip game_clear 60 1.2
-}
-
-make_riddle_tap() {  # a tap on a riddle part: a dry wooden knock
-  marimba 86 0 0.16 0.8
-  finish_clip riddle_tap 10 0.1
-}
-
-make_text_tap() {  # advancing a text: a tiny quiet pluck
-  marimba 91 0 0.1 0.5
-  finish_clip text_tap 10 0.08 vol 0.6
-}
-
-make_sound_logo() {  # the title logo: three bells and a soft swell
-  pad_chord 0 2.6 0.2 55 62 71
-  bell 79 0.05 2.4 0.6
-  bell 86 0.35 2.2 0.45
-  bell 91 0.65 2.0 0.35
-  finish_clip sound_logo 60 1.0
-}
-
-# Arpeggiated chords over a pad, two passes of `beats` per chord.
-# beat seconds, per-chord "bass|pad notes|arpeggio notes" strings.
-arpeggio_music() {
-  local beat=$1
-  shift
-  local chords=("$@") t=0 chord bass padn arp m len step=0
-  len=$(calc "$beat * 8")
-  for _ in 1 2; do
-    for chord in "${chords[@]}"; do
-      IFS='|' read -r bass padn arp <<<"$chord"
-      # shellcheck disable=SC2086
-      pad_chord "$t" "$len" 0.12 $padn
-      marimba "$bass" "$t" 2.4 0.45
-      step=0
-      for m in $arp; do
-        marimba "$m" "$(calc "$t + $step * $beat")" 1.3 0.38
-        step=$((step + 1))
-      done
-      t=$(calc "$t + $len")
-    done
-  done
-}
-
-make_title_scene() {  # calm: Fmaj7 - Em7 - Dm9 - Cmaj7, 12.8 s
-  arpeggio_music 0.4 \
-    "41|53 57 64|65 69 72 76 79 76 72 69" \
-    "40|52 55 62|64 67 71 74 79 74 71 67" \
-    "38|50 57 60|62 65 69 72 76 72 69 65" \
-    "36|48 55 59|60 64 67 71 74 71 67 64"
-  finish_loop title_scene 12.8
-}
-
-make_intermediary_scene() {  # brighter, relieved: C - G/B - Am7 - Fmaj7, 11.2 s
-  arpeggio_music 0.35 \
-    "36|48 55 64|72 67 76 79 84 79 76 67" \
-    "35|47 55 62|71 67 74 79 83 79 74 67" \
-    "33|45 57 64|69 72 76 79 81 79 76 72" \
-    "29|41 57 64|69 72 77 81 84 81 77 72"
-  finish_loop intermediary_scene 11.2
-}
-
-make_chapter1_room() {  # a quiet old study, curious: Am9 - Fmaj7 - Dm9 - Esus4, 14.4 s
-  arpeggio_music 0.45 \
-    "33|45 55 60|57 60 64 71 72 71 64 60" \
-    "29|41 57 64|57 60 64 69 72 69 64 60" \
-    "26|38 57 60|62 65 69 72 76 72 69 65" \
-    "28|40 57 59|59 64 69 71 76 71 69 64"
-  finish_loop chapter1_room 14.4
-}
-
-make_chapter2_hall() {  # a lighthouse study at dusk, wide and cool: Dm(add9) - Bbmaj7 - Fmaj7/A - Csus2, 16 s
-  arpeggio_music 0.5 \
-    "38|50 57 64|62 64 69 74 76 74 69 64" \
-    "34|46 57 62|58 62 65 69 74 69 65 62" \
-    "33|45 57 64|60 64 65 69 72 69 65 64" \
-    "36|48 55 62|60 62 67 72 74 72 67 62"
-  finish_loop chapter2_hall 16
-}
-
-make_chapter3_alley() {  # a back alley at night, hushed and a little blue: Cm9 - Abmaj7 - Fm9 - Gsus4, 17.6 s
-  arpeggio_music 0.55 \
-    "36|48 55 63|60 63 67 70 74 70 67 63" \
-    "32|44 55 60|56 60 63 67 72 67 63 60" \
-    "29|41 56 63|60 63 65 68 72 68 65 63" \
-    "31|43 55 60|55 60 62 67 72 67 62 60"
-  finish_loop chapter3_alley 17.6
-}
-
-make_chapter4_house() {  # an old family house at dusk, warm and a little wistful: Fmaj9 - Am7 - Dm7 - Bbmaj7, 14.4 s
-  arpeggio_music 0.45 \
-    "41|53 57 64|60 65 67 69 72 69 67 65" \
-    "33|45 55 60|57 60 64 67 72 67 64 60" \
-    "38|50 57 60|57 62 65 69 74 69 65 62" \
-    "34|46 57 62|58 62 65 69 70 69 65 62"
-  finish_loop chapter4_house 14.4
-}
-
-make_chapter4_memory() {  # the house remembered, brighter and at ease: C - Em/B - Fmaj7 - G6, 12.8 s
-  arpeggio_music 0.4 \
-    "36|48 55 64|67 72 76 79 84 79 76 72" \
-    "35|47 55 64|67 71 76 79 83 79 76 71" \
-    "29|41 57 64|65 69 72 76 81 76 72 69" \
-    "31|43 59 64|62 67 71 74 79 74 71 67"
-  finish_loop chapter4_memory 12.8
-}
-
-make_chapter9_lamps() {  # a dark lamp room, cool and ticking: Em9 - Cmaj7 - Am9 - B7sus4, 12.8 s
-  arpeggio_music 0.4 \
-    "28|40 54 59|59 62 66 71 74 71 66 62" \
-    "24|36 55 59|55 59 64 67 71 67 64 59" \
-    "33|45 55 60|57 60 64 71 72 71 64 60" \
-    "35|47 57 64|59 64 66 69 76 69 66 64"
-  finish_loop chapter9_lamps 12.8
-}
-
 if [ $# -eq 0 ]; then
-  set -- "done" get_item select game_clear riddle_tap text_tap sound_logo title_scene intermediary_scene \
-    chapter1_room chapter2_hall chapter3_alley chapter4_house chapter4_memory chapter9_lamps
+  set -- "done" get_item select game_clear riddle_tap text_tap sound_logo
 fi
 for name in "$@"; do
   "make_$name"

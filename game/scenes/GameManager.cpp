@@ -9,13 +9,13 @@
 #include "engine/scene/FieldTraits.h"
 #include "game/data/CsvValue.h"
 #include "game/data/EventCsv.h"
+#include "game/data/Progress.h"
 #include "game/scenes/BackgroundSceneLoad.h"
 #include "game/scenes/ChapterProgress.h"
 #include "game/services/Device.h"
 #include "game/services/PersistentSingleton.h"
 #include "game/services/ShareSheet.h"
 #include "game/ui/AlertManager.h"
-#include "game/ui/ChaptersView.h"
 #include "game/views/ScreenManager.h"
 
 namespace game {
@@ -65,7 +65,7 @@ bool HasProgressBefore(const Chapter& chapter) {
 void PrepareStartChapter(const Chapter& chapter) {
   try {
     if (chapter.Number == "1" || HasProgressBefore(chapter)) return;
-    ChaptersView::SetupChapterData(chapter);
+    Progress::Instance().ChapterStarted(chapter);
     engine::log::Info("GameManager: no progress before chapter " + chapter.Number +
                       "; the chapters before it are set as played, as the chapter list does");
   } catch (const std::exception& e) {
