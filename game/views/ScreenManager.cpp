@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
-#include "engine/scene/FieldTraits.h"
 #include "engine/canvas/CanvasGeometry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/FieldTraits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/PersistentSingleton.h"
