@@ -2,8 +2,11 @@
 // Line breaking for UTF-8 text: "\n" always breaks; a line wider than the
 // limit breaks at its last opportunity: after a space (Latin words), or
 // between two characters where one is Japanese or Chinese (not before
-// closing punctuation or small kana, not after opening brackets). A word
-// wider than the whole line is broken between characters.
+// closing punctuation and quotes, small kana, iteration marks or wave
+// dashes, not after opening brackets and quotes). A word wider than the
+// whole line is broken between characters. A wrapped paragraph does not end
+// on a line of a single kana when an earlier break in the line before leaves
+// both lines fitting.
 
 #include <functional>
 #include <string_view>

@@ -14,6 +14,7 @@
 #include "game/services/ActiveUtility.h"
 #include "game/services/AddressableAssetLoader.h"
 #include "game/services/SoundManager.h"
+#include "game/text/TextSpeed.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,7 @@ void TextView::ReadText(const std::string& text, Callback onFinish) {
   CurrentText = ConvertLineBreaks(text);
   onTextFinish = std::move(onFinish);
   IsTextEnd = false;
+  characterInterval_ = CharacterInterval(SavedTextSpeed(), IntervalForCharacterDisplay);
   ReadLine();
 }
 
@@ -98,7 +100,8 @@ engine::Routine TextView::TypeCharacter() {
     shownBytes_ = start + engine::DecodeUtf8(CurrentText, start).length;
     ++LastUpdateCharacter;
     SetText(MainText, CurrentText.substr(0, shownBytes_));
-    co_await engine::WaitSeconds(IsSkip ? SkipTextInterval : IntervalForCharacterDisplay);
+    // No pause at all types the line at once, up to its break.
+    if (const float pause = IsSkip ? SkipTextInterval : characterInterval_; pause > 0) co_await engine::WaitSeconds(pause);
     if (CurrentText[start] == '\n') {
       IsNewLine = true;
       break;

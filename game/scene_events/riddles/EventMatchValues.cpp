@@ -62,6 +62,8 @@ std::optional<std::size_t> EventMatchValues::TouchedValue(const EventInterface& 
   return std::nullopt;
 }
 
+bool EventMatchValues::StepsBack(const EventInterface& area) { return area.Key == "down"; }
+
 void EventMatchValues::ReportValueOutOfRange(std::size_t index, std::string_view range) const {
   if (reportedOutOfRange_) return;
   reportedOutOfRange_ = true;

@@ -53,6 +53,9 @@ class EventMatchValues : public EventRiddle {
   // The value index a touch area stands for; nothing (logged) when its Index
   // is outside CurrentValues or, given the riddle's number of rows, outside them.
   std::optional<std::size_t> TouchedValue(const EventInterface& area, std::size_t rows = SIZE_MAX) const;
+  // A touch area whose Key is "down" steps its element back, the other way
+  // round from a plain tap.
+  static bool StepsBack(const EventInterface& area);
   // Logs, once per riddle, that a value lies outside what the riddle can show.
   void ReportValueOutOfRange(std::size_t index, std::string_view range) const;
 

@@ -16,7 +16,11 @@ void EventRiddleRotateValue::OnTouchWithObject(EventInterface& obj) {
   auto i = TouchedValue(obj);
   if (!i) return;
   PlayTapSound();
-  IncrementValue(static_cast<std::int32_t>(*i), PositionCount() - 1, 0);
+  const auto index = static_cast<std::int32_t>(*i);
+  if (StepsBack(obj))
+    DecrementValue(index, 0, PositionCount() - 1);
+  else
+    IncrementValue(index, PositionCount() - 1, 0);
   SyncObjectState();
   CheckValue();
 }

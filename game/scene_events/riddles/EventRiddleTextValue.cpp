@@ -28,7 +28,12 @@ void EventRiddleTextValue::OnTouchWithObject(EventInterface& obj) {
   auto i = TouchedValue(obj);
   if (!i) return;
   PlayTapSound();
-  IncrementValue(static_cast<std::int32_t>(*i), static_cast<std::int32_t>(characters_.size()) - 1, 0);
+  const auto index = static_cast<std::int32_t>(*i);
+  const auto last = static_cast<std::int32_t>(characters_.size()) - 1;
+  if (StepsBack(obj))
+    DecrementValue(index, 0, last);
+  else
+    IncrementValue(index, last, 0);
   SyncObjectState();
   CheckValue();
 }

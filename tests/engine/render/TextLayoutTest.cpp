@@ -27,7 +27,7 @@ TEST(BreakLines, WrapsJapaneseAnywhereAndLatinAtSpaces) {
       {"hello world", 60, {"hello", "world"}},
       {"hello big world", 100, {"hello big", "world"}},
       {"こんにちは世界", 30, {"こんに", "ちは世", "界"}},
-      {"あいう。えお", 30, {"あい", "う。え", "お"}},         // no line starts with 。
+      {"あいう。えお", 30, {"あい", "う。", "えお"}},         // no line starts with 。 nor is one kana
       {"あ「いう」", 20, {"あ", "「い", "う」"}},             // no line ends with 「 or starts with 」
       {"abcdefgh", 30, {"abc", "def", "gh"}},                 // a word longer than the line
       {"日本語 and more", 60, {"日本語", "and", "more"}},
@@ -36,6 +36,27 @@ TEST(BreakLines, WrapsJapaneseAnywhereAndLatinAtSpaces) {
       {"ab\n", 100, {"ab", ""}},
       {"", 100, {""}},
       {"short", 100, {"short"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.expected) << c.text;
+}
+
+TEST(BreakLines, KeepsMarksWithTheCharacterBeforeAndNoSingleKanaLastLine) {
+  struct Case {
+    std::string text;
+    int width;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"あいう々え", 30, {"あい", "う々え"}},     // 々 does not start a line
+      {"あいうゝえ", 30, {"あい", "うゝえ"}},
+      {"あいう〜お", 30, {"あい", "う〜お"}},     // wave dash
+      {"あいう～お", 30, {"あい", "う～お"}},
+      {"“あい”う", 30, {"“あ", "い”う"}},        // quotes: no line ends with “ or starts with ”
+      {"にしよう。", 40, {"にし", "よう。"}},     // not a last line of う。
+      {"にしよう", 30, {"にし", "よう"}},
+      {"世界大戦争", 40, {"世界大戦", "争"}},     // a kanji may stand alone
+      {"あいうえ\nかきくけこ", 40, {"あいうえ", "かきく", "けこ"}},
+      {"「あ」う", 30, {"「あ」", "う"}},         // nowhere to move the break: left as it is
   };
   for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.expected) << c.text;
 }

@@ -78,10 +78,14 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
        "fit\n"},
       {"hint_overflow",
        "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 4 lines of 500 px in the hint popup, at most 2 "
-       "fit\n"},
+       "fit\n"
+       "Resources/Data/Hint.csv:3: warning: the Hint2 of \"e1002\" wraps by itself in the hint popup (500 px): break it "
+       "with \"\\n\" at a phrase boundary\n"},
       {"hint_picture",
        "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 2 lines of 500 px in the hint popup under its "
-       "picture, at most 1 fit\n"},
+       "picture, at most 1 fit\n"
+       "Resources/Data/Hint.csv:3: warning: the Hint2 of \"e1002\" wraps by itself in the hint popup (500 px): break it "
+       "with \"\\n\" at a phrase boundary\n"},
       {"puzzle_rules",
        "Resources/Views/Safe.json:6: error: object \"Lock\": MistakeGroupId names the text group \"tg9999\", which has "
        "no TextData row\n"
@@ -117,6 +121,18 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
     EXPECT_EQ(run.output, c.line) << c.variant;
     EXPECT_EQ(run.code, 1) << c.variant;
   }
+}
+
+// A hint that wraps by itself, or whose last line is a fragment, is a
+// warning: the check still passes.
+TEST(ContentCheck, WarnsOfHintsThatWrapByThemselvesOrEndOnAFragment) {
+  const CheckRun run = CheckFixture("hint_wrap");
+  EXPECT_EQ(run.output,
+            "Resources/Data/Hint.csv:2: warning: the Hint2 of \"e1001\" wraps by itself in the hint popup (500 px): "
+            "break it with \"\\n\" at a phrase boundary\n"
+            "Resources/Data/Hint.csv:3: warning: the Hint1 of \"e1002\" leaves 2 character(s) on its last line in the "
+            "hint popup\n");
+  EXPECT_EQ(run.code, 0);
 }
 
 }  // namespace
