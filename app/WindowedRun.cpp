@@ -9,12 +9,18 @@
 #include "game/scenes/AdsPreference.h"
 
 namespace app {
+namespace {
+
+// The game's name, on the window and on its error box.
+constexpr const char* kGameName = "ともしびの鍵";
+
+}  // namespace
 
 int RunWindowed(const Options& options) {
   engine::AssembledEngine assembled;
   try {
     engine::platform::DisplayOptions display;
-    display.title = "Escape";
+    display.title = kGameName;
     display.width = static_cast<int>(engine::kDefaultWindowSize.x);
     display.height = static_cast<int>(engine::kDefaultWindowSize.y);
     assembled = engine::AssembleEngine({options.content, true, {}, display});
@@ -28,7 +34,7 @@ int RunWindowed(const Options& options) {
     // The console may not be seen by someone who started the game from a
     // desktop: the message box tells them too (where there is a display).
     engine::log::Error(e.what());
-    engine::platform::ShowErrorMessage("Escape", std::string("The game cannot start:\n") + e.what());
+    engine::platform::ShowErrorMessage(kGameName, std::string("The game cannot start:\n") + e.what());
     return 1;
   }
   // Outside the try: on the web the run hands the frames to the browser and

@@ -52,7 +52,7 @@ void Engine::Step(float deltaTime) {
 }
 
 void Engine::Run() {
-  platform::SystemPort().RunFrames(targetFrameRate_, [this](double now) {
+  platform::SystemPort().RunFrames(TargetFrameRate(), [this](double now) {
     if (!quit_) Tick(now);
     return !quit_;
   });
@@ -64,7 +64,7 @@ void Engine::Tick(double nowSeconds) {
     lastTick_.reset();
     return;
   }
-  const double frame = 1.0 / std::max(1, targetFrameRate_);
+  const double frame = 1.0 / std::max(1, TargetFrameRate());
   const double elapsed = lastTick_ ? nowSeconds - *lastTick_ : frame;
   lastTick_ = nowSeconds;
   // Long stalls (a window drag, a breakpoint) do not turn into one huge step.

@@ -53,11 +53,6 @@ class Engine final : public SystemHost {
   void OnAppEvent(AppEvent event) override;
   bool IsPaused() const { return paused_; }
 
-  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  int TargetFrameRate() const { return targetFrameRate_; }
-  void SetVSyncCount(int count) { vSyncCount_ = count; }
-  int VSyncCount() const { return vSyncCount_; }
-
  private:
   std::filesystem::path content_;
   std::shared_ptr<const platform::ContentFiles> files_;
@@ -66,8 +61,6 @@ class Engine final : public SystemHost {
   bool quit_ = false;
   bool paused_ = false;
   std::optional<double> lastTick_;
-  int targetFrameRate_ = 60;
-  int vSyncCount_ = 1;
 };
 
 }  // namespace engine
