@@ -38,9 +38,10 @@ void EventRiddleSwapValue::SyncObjectState() {
   for (std::size_t i = 0; i < Marks.size(); ++i) SetActiveIfPresent(Marks[i].get(), picked_ && *picked_ == i);
 }
 
-void EventRiddleSwapValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "Images", Images, CurrentValues.size());
-  ReportDisplayList(Describe(), "Marks", Marks, CurrentValues.size());
+void EventRiddleSwapValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "Images", Images, CurrentValues.size());
+  ReportDisplayList(report, "Marks", Marks, CurrentValues.size());
 }
 
 void RegisterEventRiddleSwapValueTypes() {

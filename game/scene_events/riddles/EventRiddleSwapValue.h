@@ -27,7 +27,7 @@ class EventRiddleSwapValue : public EventMatchValues {
 
  protected:
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 
  private:
   std::optional<std::size_t> picked_;

@@ -51,11 +51,12 @@ void KeypadRiddle::SyncObjectState() {
   Display->text = shown;
 }
 
-void KeypadRiddle::ReportContentErrors() const {
-  ReportMissingEntries(Describe(), "ButtonImages", ButtonImages);
+void KeypadRiddle::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportMissingEntries(report, "ButtonImages", ButtonImages);
   if (RememberedPresses <= 0)
-    engine::log::Error(Describe() + ": RememberedPresses is " + std::to_string(RememberedPresses) +
-                       "; the keypad remembers one press");
+    report.Error("RememberedPresses",
+                 "is " + std::to_string(RememberedPresses) + "; the keypad remembers one press");
 }
 
 void RegisterKeypadRiddleTypes() {

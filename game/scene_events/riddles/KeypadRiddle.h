@@ -27,7 +27,7 @@ class KeypadRiddle : public EventMatchValues {
 
  protected:
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 
  private:
   static constexpr float kPressedSeconds = 0.5f;
