@@ -56,7 +56,7 @@ void KeypadRiddle::CheckContent(engine::ContentReport& report) const {
   ReportMissingEntries(report, "ButtonImages", ButtonImages);
   if (RememberedPresses <= 0)
     report.Error("RememberedPresses",
-                 "is " + std::to_string(RememberedPresses) + "; the keypad remembers one press");
+                 "RememberedPresses is " + std::to_string(RememberedPresses) + "; the keypad remembers one press");
 }
 
 void RegisterKeypadRiddleTypes() {
