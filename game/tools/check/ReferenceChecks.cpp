@@ -137,6 +137,11 @@ void CheckFile(const Content& content, const JsonFile& file, Findings& findings)
     CheckView(content, key, "object " + Quoted(TextOf(object, "name")) + ": EventObjectViewTransition.Key", file.file,
               lineOf("Key", key), findings);
   });
+  ForEachComponent(file.data, "EventViewTransition", [&](const nlohmann::json& object, const nlohmann::json& component) {
+    const std::string label = TextOf(component, "ViewLabel");
+    CheckView(content, label, "object " + Quoted(TextOf(object, "name")) + ": EventViewTransition.ViewLabel", file.file,
+              lineOf("ViewLabel", label), findings);
+  });
   ForEachComponent(file.data, "MainScene", [&](const nlohmann::json&, const nlohmann::json& component) {
     const auto conditions = component.find("FirstViewConditions");
     if (conditions == component.end() || !conditions->is_array()) return;
