@@ -4,17 +4,20 @@
 
 #include "Runs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/testing/Driver.h"
 #include "engine/testing/Script.h"
 #include "game/data/CsvCache.h"
+#include "game/scene_events/riddles/EventRiddleData.h"
 #include "game/scenes/AdsPreference.h"
 #include "game/services/AddressableAssetLoader.h"
 
 namespace app {
 namespace {
 
-// The game as a fresh process would start it: no tables or asset handles
-// kept from a run before, the first scene loaded.
+// The game as a fresh process would start it: no tables, asset handles or
+// riddle values kept from a run before, the first scene loaded.
 class HeadlessGame {
  public:
   explicit HeadlessGame(const Options& options) : options_(options) {}
@@ -23,7 +26,11 @@ class HeadlessGame {
     driver_.reset();
     game::CsvCache::ResetForTesting();
     game::AddressableAssetLoader::Instance().Handles.clear();
-    driver_ = std::make_unique<engine::testing::Driver>(options_.content);
+    game::EventRiddleData::ResetForTesting();
+    // Only screenshots are looked at: the frames between are not drawn.
+    driver_ = std::make_unique<engine::testing::Driver>(options_.content, engine::testing::DriverOptions{.drawFrames = false});
+    // The driver starts the draws from its fixed seed, at every restart too.
+    if (options_.seed) engine::Random::Seed(*options_.seed);
     game::ApplyAdsPreference(options_.ads);
     driver_->LoadScene(options_.scene);
     return *driver_;
@@ -42,6 +49,7 @@ class HeadlessGame {
 
 int RunHeadless(const Options& options) {
   const std::size_t errorsBefore = engine::log::ErrorCount();
+  engine::platform::CatchStopSignals();
   try {
     auto script = engine::testing::Script::Load(options.script);
     std::filesystem::create_directories(options.screenshotDir);
@@ -56,6 +64,10 @@ int RunHeadless(const Options& options) {
     }
     engine::log::Info(summary);
     return 0;
+  } catch (const engine::testing::DriverStopped& stop) {
+    // The game has been shut down as a closed window shuts it down.
+    engine::log::Warning(std::string(stop.what()) + ": the script did not run to its end");
+    return kExitStopped + stop.signal();
   } catch (const std::exception& e) {
     engine::log::Error(e.what());
     return 1;

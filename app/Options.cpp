@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace app {
@@ -33,6 +34,14 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
       if (mode != "on" && mode != "off") throw OptionsError("--ads needs on or off, got \"" + mode + "\"");
       options.ads = mode == "on";
     }
+    else if (arg == "--seed") {
+      const std::string text = value();
+      std::uint32_t seed = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw OptionsError("--seed needs a whole number from 0 to 4294967295, got \"" + text + "\"");
+      options.seed = seed;
+    }
     else if (arg == "--solve-script") options.solveScript = value();
     else if (arg == "--solve") options.solve = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : "";
     else throw OptionsError("unknown option " + std::string(arg));
@@ -48,9 +57,9 @@ Options ParseOptions(int argc, const char* const* argv, std::filesystem::path de
 
 std::string Usage() {
   return "usage:\n"
-         "  escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off]\n"
+         "  escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off] [--seed N]\n"
          "  escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]\n"
-         "              [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off]\n"
+         "              [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off] [--seed N]\n"
          "  escape_game --check [--content DIR]\n"
          "  escape_game --solve [CHAPTER] [--solve-script FILE] [--content DIR]\n"
          "\n"
@@ -61,6 +70,8 @@ std::string Usage() {
          "  --content DIR        game content folder with Scenes/ and Resources/\n"
          "  --ads on|off         simulated ads (default on, unless the player's settings\n"
          "                       turn them off); off: every ad load fails\n"
+         "  --seed N             random draws start from N (default: from the clock in\n"
+         "                       play, a fixed seed with --headless)\n"
          "  --headless           no window: replay --script on the virtual clock\n"
          "  --script FILE        commands to replay (see README, \"Script mode\")\n"
          "  --screenshot-dir DIR where the script's screenshots go (default .)\n"

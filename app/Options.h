@@ -1,12 +1,13 @@
 #pragma once
 // Command line of the game executable.
 //
-//   escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off]
+//   escape_game [--scene NAME] [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off] [--seed N]
 //   escape_game --headless --script FILE [--screenshot-dir DIR] [--scene NAME]
-//               [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off]
+//               [--chapter N] [--data-dir DIR] [--content DIR] [--ads on|off] [--seed N]
 //   escape_game --check [--content DIR]
 //   escape_game --solve [CHAPTER] [--solve-script FILE] [--content DIR]
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,10 @@ struct Options {
   // --ads off: every ad load fails, nothing is shown. On, the player's
   // settings still decide (game/scenes/AdsPreference.h).
   bool ads = true;
+  // --seed N: the random draws (a character's random line) start from N.
+  // Without it play is seeded from the clock and scripted runs from a fixed
+  // value, so a script gives the same screens every time.
+  std::optional<std::uint32_t> seed;
   // --solve [CHAPTER]: the solvability check of every chapter ("") or one.
   std::optional<std::string> solve;
   // --solve-script FILE: with --solve CHAPTER, the shortest solution written

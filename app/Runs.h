@@ -11,10 +11,15 @@ int RunWindowed(const Options& options);
 
 // Exit code of a script that ran to its end while the game logged errors.
 inline constexpr int kExitErrorsLogged = 3;
+// A run stopped by a signal exits with this plus the signal's number, as a
+// shell reports it (143 for SIGTERM, 130 for Ctrl-C).
+inline constexpr int kExitStopped = 128;
 
 // The script replayed through the test driver on the virtual clock: 0 when
 // it ran to its end with no error logged, 1 when it could not be read or a
-// step failed, kExitErrorsLogged when it ran but errors were logged.
+// step failed, kExitErrorsLogged when it ran but errors were logged. SIGTERM
+// or Ctrl-C ends it at the next frame: the game is shut down as a closed
+// window shuts it down, and the exit code is kExitStopped + the signal.
 int RunHeadless(const Options& options);
 
 // The content check over options.content, its findings on standard output:

@@ -6,6 +6,7 @@
 #include "Options.h"
 #include "Runs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Storage.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   if (options.solve) return app::RunSolve(options);
   if (options.dataDir) engine::Storage::SetFolder(*options.dataDir);
   if (options.chapter) game::GameManager::SetStartChapter(*options.chapter);
+  // Play keeps its clock-based seed unless told; a headless run fixes its own.
+  if (options.seed) engine::Random::Seed(*options.seed);
   engine::log::OpenFile(engine::Storage::Instance().Folder().string());
   const int code = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
   engine::log::CloseFile();

@@ -3,8 +3,9 @@
 // sprites, 10 labels of 20 Japanese characters and a dissolve layer half-way.
 // "ChangedFrame/0" draws every frame (the dissolve moves a little);
 // "ChangedFrame/1" the same with every sprite turned a little (rotation is
-// costly in software); "UnchangedFrame" is a frame in which nothing changed
-// and nothing is drawn.
+// costly in software); "LampFrame" a frame in which only one small sprite
+// changes colour (a blinking lamp) over the room, with no dissolve;
+// "UnchangedFrame" is a frame in which nothing changed and nothing is drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +92,26 @@ void ChangedFrame(benchmark::State& state) {
 BENCHMARK(ChangedFrame)
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(300)
+    ->ComputeStatistics("p99", Percentile99)
+    ->ReportAggregatesOnly(true);
+
+void LampFrame(benchmark::State& state) {
+  Room& room = TheRoom();
+  for (engine::Image* sprite : room.sprites) sprite->gameObject().rect.rotation = 0;
+  room.dissolve->gameObject().SetActive(false);
+  static bool lit = false;
+  for (auto _ : state) {
+    lit = !lit;
+    room.sprites[0]->color = lit ? engine::Color{1, 0.3f, 0.3f, 1} : engine::Color::White();
+    const auto drawn = room.render->FramesDrawn();
+    room.engine.Step(1 / 60.f);
+    if (room.render->FramesDrawn() != drawn + 1) state.SkipWithError("the frame was not drawn");
+  }
+}
+BENCHMARK(LampFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(300)

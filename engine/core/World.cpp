@@ -265,6 +265,7 @@ void World::ProcessDestroyQueue() {
 void World::SwapScene() {
   if (!sceneSwapPending_) return;
   sceneSwapPending_ = false;
+  ++scenesSwapped_;
   // Taken first: an OnDestroy or Awake below may schedule the next swap.
   auto roots = std::move(nextScene_);
   nextScene_.clear();

@@ -3,6 +3,7 @@
 // update lists, the routine scheduler, end-of-frame destruction and the
 // clock. One world exists at a time (World::Current()).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,8 @@ class World {
   // survive scene loads by the given roots.
   void ScheduleSceneSwap(std::vector<std::unique_ptr<GameObject>> roots, std::function<void()> onSwapped = {});
   bool SceneSwapPending() const { return sceneSwapPending_; }
+  // Scene swaps done so far (what a scene's resources can be counted by).
+  std::uint64_t ScenesSwapped() const { return scenesSwapped_; }
 
   // --- frame phases, called by the engine in this order ---
   void BeginFrame(float deltaTime);
@@ -92,6 +95,7 @@ class World {
 
   bool sceneSwapPending_ = false;
   std::vector<std::unique_ptr<GameObject>> nextScene_;
+  std::uint64_t scenesSwapped_ = 0;
   std::function<void()> onSceneSwapped_;
 
   std::mutex postedMutex_;

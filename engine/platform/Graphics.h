@@ -81,9 +81,13 @@ class Graphics {
   virtual IntSize OutputSize() const = 0;
   // The window's size in window coordinates (pointer events use these).
   virtual IntSize WindowSize() const = 0;
-  // True once after the window was exposed, resized or restored: its
-  // contents must be drawn again even if nothing changed.
+  // True once after the window was exposed, resized or restored (or its
+  // kept frame was made anew): its contents must be drawn again whole, even
+  // if nothing changed.
   virtual bool TakeRedrawRequest() = 0;
+  // True when what was drawn and shown stays in the output until drawn over,
+  // so a frame that changes little can draw only the part that changed.
+  virtual bool KeepsFrame() const = 0;
   // Why the last call that failed did.
   virtual std::string LastError() const = 0;
 
@@ -93,7 +97,10 @@ class Graphics {
 
   // Draw calls go to the output, or between BeginCapture and EndCapture
   // into a picture of the given size.
+  // Clear fills the whole target, whatever the clip.
   virtual void Clear(Rgba8 color) = 0;
+  // Later draw calls touch only `rect` (output pixels); nullopt: everything.
+  virtual void SetClip(const std::optional<PixelRect>& rect) = 0;
   virtual void FillRect(const Rect& dest, float rotation, Vec2 center, Rgba8 color) = 0;
   virtual void DrawTexture(const RendererTexture& texture, const TextureDraw& draw) = 0;
   // Shows what was drawn to the output.
@@ -101,6 +108,9 @@ class Graphics {
   virtual bool BeginCapture(IntSize size) = 0;
   // What was drawn since BeginCapture; nullopt when it cannot be read.
   virtual std::optional<Bitmap> EndCapture() = 0;
+  // The output's pixels as the last Present showed them; nullopt when they
+  // cannot be read.
+  virtual std::optional<Bitmap> ReadOutput() = 0;
 
  protected:
   bool offscreen_ = false;

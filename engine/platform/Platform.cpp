@@ -5,7 +5,7 @@
 namespace engine::platform {
 namespace {
 
-std::atomic<Platform*>& Installed() {
+std::atomic<Platform*>& InstalledSlot() {
   static std::atomic<Platform*> platform{nullptr};
   return platform;
 }
@@ -13,10 +13,12 @@ std::atomic<Platform*>& Installed() {
 }  // namespace
 
 Platform& Platform::Current() {
-  Platform* installed = Installed().load();
+  Platform* installed = InstalledSlot().load();
   return installed ? *installed : SystemPlatform();
 }
 
-void Platform::SetCurrent(Platform* platform) { Installed() = platform; }
+void Platform::SetCurrent(Platform* platform) { InstalledSlot() = platform; }
+
+Platform* Platform::Installed() { return InstalledSlot().load(); }
 
 }  // namespace engine::platform

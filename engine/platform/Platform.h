@@ -31,6 +31,8 @@ class Platform {
   // Installs `platform` (not owned; it must outlive its use); nullptr goes
   // back to the system's.
   static void SetCurrent(Platform* platform);
+  // The installed platform, nullptr when the system's serves.
+  static Platform* Installed();
 
   virtual PlatformKind Kind() const = 0;
 

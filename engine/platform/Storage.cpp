@@ -131,6 +131,19 @@ void Storage::Rename(std::string_view from, std::string_view to) const {
   if (ec) throw StorageError("can't rename " + PathOf(from).string() + ": " + ec.message());
 }
 
+void Storage::Remove(std::string_view name) const {
+  std::lock_guard lock(FileLock());
+  if (WriteFault()) WriteFault()();
+  std::error_code ec;
+  std::filesystem::remove(PathOf(name), ec);
+  if (ec) throw StorageError("can't remove " + PathOf(name).string() + ": " + ec.message());
+}
+
+void Storage::RemoveUnfinishedWrites(std::string_view name) const {
+  std::lock_guard lock(FileLock());
+  RemoveStaleTemporaries(folder_, name);
+}
+
 void Storage::SetWriteFaultForTesting(std::function<void()> hook) { WriteFault() = std::move(hook); }
 
 void Storage::SetFolderSyncFaultForTesting(std::function<std::string()> hook) { FolderSyncFault() = std::move(hook); }

@@ -52,8 +52,15 @@ class Storage {
   // Moves a file to a new name in the same folder (keeps it, never deletes).
   void Rename(std::string_view from, std::string_view to) const;
 
-  // Test hook: called after the temporary file has been partly written; a
-  // throwing hook simulates a crash or a full disk in the middle of a write.
+  // Deletes the file; a missing file is no error. Throws StorageError.
+  void Remove(std::string_view name) const;
+
+  // Deletes the temporary files that unfinished writes of `name` left.
+  void RemoveUnfinishedWrites(std::string_view name) const;
+
+  // Test hook: called after the temporary file has been partly written, and
+  // before a file is removed; a throwing hook simulates a crash or a full
+  // disk in the middle of a write (or a removal that never happens).
   static void SetWriteFaultForTesting(std::function<void()> hook);
   // Test hook: returns why the folder flush after a write fails; an empty
   // reason (or no hook) lets the real flush run.

@@ -30,14 +30,21 @@ class Display {
   // True once after the window's contents were lost (exposed, resized).
   bool TakeRedrawRequest() { return graphics_->TakeRedrawRequest(); }
 
-  // Draws the list into the output and shows it.
-  void Present(const DrawList& list);
+  // Draws the list into the output and shows it. With `shown`, the list the
+  // output shows now, only the part in which they differ is drawn again when
+  // the output keeps its frame and the part is small (the rest is left as it
+  // is); otherwise, and after the output lost its pixels, all of it.
+  void Present(const DrawList& list, const DrawList* shown = nullptr);
   // Draws the list into a new picture of the list's output size; nullopt
   // (logged) when it cannot be read back.
   std::optional<platform::Bitmap> Render(const DrawList& list);
+  // The output's pixels as last shown; nullopt when they cannot be read.
+  std::optional<platform::Bitmap> ReadOutput();
 
  private:
-  void Execute(const DrawList& list);
+  // Draws the commands of `list` that reach `area` (output pixels), on black.
+  void Execute(const DrawList& list, const platform::PixelRect& area);
+  void Draw(const DrawCommand& command);
 
   std::unique_ptr<platform::Graphics> graphics_;
 };

@@ -63,6 +63,7 @@ void DrawContext::PrepareSprite(const std::string& path, const CanvasGeometry& g
 
 void DrawContext::DrawSprite(const std::string& path, const CanvasGeometry& geometry, Color color, bool preserveAspect) {
   const Texture* texture = caches_.sprites.Get(path, PixelSize(geometry, geometry.size));
+  if (!texture && color.a > 0 && caches_.sprites.IsLoading(path)) ++picturesLoading_;
   if (!texture || color.a <= 0) return;
   Rect local{0, 0, geometry.size.x, geometry.size.y};
   if (preserveAspect && texture->width() > 0 && texture->height() > 0) {

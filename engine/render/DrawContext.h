@@ -47,6 +47,8 @@ class DrawContext {
   // Asks for the sprite at its drawn size without drawing it (warms the cache).
   void PrepareSprite(const std::string& path, const CanvasGeometry& geometry);
   void DrawSprite(const std::string& path, const CanvasGeometry& geometry, Color color, bool preserveAspect);
+  // Sprites this frame would have drawn but that are still loading.
+  int PicturesLoading() const { return picturesLoading_; }
 
   SpriteCache& sprites() { return caches_.sprites; }
   TextCache& texts() { return caches_.texts; }
@@ -58,6 +60,7 @@ class DrawContext {
   Viewport viewport_;
   DrawList& list_;
   RenderCaches caches_;
+  int picturesLoading_ = 0;
 };
 
 }  // namespace engine

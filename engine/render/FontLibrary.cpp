@@ -64,7 +64,9 @@ FontLibrary::FontLibrary() {
 
 Font* FontLibrary::Get(int pixelSize) {
   if (failed_ || pixelSize <= 0) return nullptr;
-  auto& slot = fonts_[pixelSize];
+  Entry& entry = fonts_[pixelSize];
+  entry.scene = scene_;
+  std::unique_ptr<Font>& slot = entry.font;
   if (!slot) {
     std::string error;
     std::unique_ptr<platform::FontFace> face = platform::OpenFont(file_, faceIndex_, pixelSize, error);
@@ -77,6 +79,11 @@ Font* FontLibrary::Get(int pixelSize) {
     slot = std::make_unique<Font>(std::move(face));
   }
   return slot.get();
+}
+
+void FontLibrary::BeginScene() {
+  ++scene_;
+  std::erase_if(fonts_, [this](const auto& size) { return size.second.scene + 1 < scene_; });
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // The UI font (Noto Sans CJK JP, found through fontconfig) opened once per
-// pixel size, with the advances of the characters met so far.
+// pixel size, with the advances of the characters met so far. Each size
+// holds megabytes of the font's tables: sizes that neither the scene being
+// left nor the one before it used are closed when a scene begins.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,14 +38,25 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The font at `pixelSize` pixels per em; nullptr when it cannot be opened.
+  // Valid until the next BeginScene.
   Font* Get(int pixelSize);
+  // A new scene begins: the sizes last used before the scene just left
+  // began are closed (and opened again when asked for).
+  void BeginScene();
+  // Sizes open now.
+  size_t Count() const { return fonts_.size(); }
   const std::string& file() const { return file_; }
 
  private:
   std::string file_;
   int faceIndex_ = 0;
   bool failed_ = false;
-  std::map<int, std::unique_ptr<Font>> fonts_;
+  struct Entry {
+    std::unique_ptr<Font> font;
+    std::uint64_t scene = 0;  // the scene (BeginScene count) that last used it
+  };
+  std::map<int, Entry> fonts_;
+  std::uint64_t scene_ = 0;
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ SpriteCache::~SpriteCache() {
 const Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
   auto [it, inserted] = entries_.try_emplace(path);
   Entry& e = it->second;
+  e.scene = scene_;
   platform::IntSize need = RasterSize(pixelSize);
   if (inserted)
     StartLoad(path, e, need);
@@ -109,6 +110,16 @@ bool SpriteCache::DecodeAndPost(const std::shared_ptr<Shared>& shared, World* wo
   return ok;
 }
 
+bool SpriteCache::IsLoading(const std::string& path) const {
+  auto it = entries_.find(path);
+  return it != entries_.end() && it->second.loading && !it->second.texture;
+}
+
+void SpriteCache::BeginScene() {
+  ++scene_;
+  std::erase_if(entries_, [this](const auto& entry) { return !entry.second.loading && entry.second.scene + 1 < scene_; });
+}
+
 bool SpriteCache::Preload(const std::string& path, Vec2 pixelSize) {
   std::optional<std::filesystem::path> file;
   try {
@@ -131,6 +142,7 @@ void SpriteCache::Complete(Decoded& decoded) {
   --shared_->inFlight;
   Entry& e = entries_[decoded.path];
   e.loading = false;
+  e.scene = scene_;
   if (decoded.pixels) {
     e.vector = decoded.vector;
     if (TexturePtr t = Texture::FromBitmap(graphics_, *decoded.pixels)) {

@@ -4,9 +4,12 @@
 // rasterised at the size they are drawn; when they are drawn much larger or
 // smaller later, a new raster is made in the background while the old one
 // goes on being drawn. Until a sprite's first texture is ready, Get gives
-// nullptr and the frame goes on without it.
+// nullptr and the frame goes on without it. Textures that neither the scene
+// being left nor the one before it used are released when a scene begins
+// (a chapter's rooms go with it), and loaded again if asked for later.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,15 +44,24 @@ class SpriteCache {
 
   // Loads started and not yet turned into textures.
   size_t PendingCount() const { return shared_->inFlight.load(); }
+  // True while the sprite's first texture is being made.
+  bool IsLoading(const std::string& path) const;
 
   // Output pixels per canvas unit of the last frame (for Preload's guess).
   void SetDrawScale(float scale) { shared_->drawScale = scale; }
+
+  // A new scene begins: what was last drawn, loaded or asked for before the
+  // scene just left began is released (nothing still loading).
+  void BeginScene();
+  // Sprites held (loaded or loading).
+  size_t Count() const { return entries_.size(); }
 
  private:
   struct Entry {
     TexturePtr texture;
     bool vector = false;
     bool loading = false;
+    std::uint64_t scene = 0;  // the scene (BeginScene count) that last used it
   };
   // What background jobs share with the cache; outlives it while jobs run.
   struct Shared {
@@ -76,6 +88,7 @@ class SpriteCache {
   platform::Graphics& graphics_;
   std::shared_ptr<Shared> shared_;
   std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t scene_ = 0;
 };
 
 }  // namespace engine

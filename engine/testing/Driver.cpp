@@ -6,7 +6,9 @@
 
 #include "engine/assets/AddressableAssets.h"
 #include "engine/canvas/CanvasGeometry.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Headless.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/testing/TextReaders.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,6 +52,7 @@ Driver::DummyDevices::DummyDevices() {
 }
 
 Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) : engine_(contentFolder) {
+  Random::Seed(Random::kFixedSeed);
   Screen::SetSize(options.windowSize);
   // No window events: input comes from the driver alone.
   input_ = engine_.AddSystem<InputSystem>(std::make_unique<platform::EventQueue>());
@@ -61,6 +64,7 @@ Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options
     display.height = static_cast<int>(options.windowSize.y);
     display.offscreen = true;
     render_ = engine_.AddSystem<RenderSystem>(display);
+    render_->SetDrawingFrames(options.drawFrames);
   }
 }
 
@@ -77,7 +81,11 @@ void Driver::LoadScene(const std::string& name) {
 
 void Driver::Frames(int count) {
   if (count > kMaxFrames) throw DriverError("cannot step " + std::to_string(count) + " frames: more than the most frames at once");
-  for (int i = 0; i < count; ++i) engine_.Step(FrameSeconds());
+  for (int i = 0; i < count; ++i) {
+    if (const int signal = platform::CaughtStopSignal())
+      throw DriverStopped(signal, "stopped by " + platform::StopSignalName(signal));
+    engine_.Step(FrameSeconds());
+  }
 }
 
 void Driver::Seconds(float seconds) {

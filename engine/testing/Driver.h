@@ -5,7 +5,9 @@
 // size): SDL's dummy video and audio drivers, the virtual clock (every frame is FrameSeconds() of game
 // time, never real time), scenes by name, pointer input at canvas
 // coordinates or on objects by path (as a finger: no hovering), keys,
-// lookups, texts, visibility and screenshots.
+// lookups, texts, visibility and screenshots. Links the game opens are
+// recorded and logged instead (links()), and the process-wide random
+// generator starts from Random::kFixedSeed, so a run repeats itself.
 //
 //   engine::testing::Driver driver{contentFolder};
 //   driver.LoadScene("Title");
@@ -30,6 +32,7 @@
 #include "engine/canvas/Screen.h"
 #include "engine/core/BackgroundWorker.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/LinkRecorder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/uirender/RenderSystem.h"
 
@@ -40,11 +43,26 @@ class DriverError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Thrown by stepping once the process caught SIGTERM or SIGINT
+// (platform::CatchStopSignals): the run ends as a closed window would.
+class DriverStopped : public DriverError {
+ public:
+  DriverStopped(int signal, const std::string& what) : DriverError(what), signal_(signal) {}
+  int signal() const { return signal_; }
+
+ private:
+  int signal_;
+};
+
 struct DriverOptions {
   Vec2 windowSize = kDefaultWindowSize;
   // Draw every frame offscreen, as the game does on screen; needed for
   // screenshots. Without it no render system is added.
   bool render = true;
+  // False: frames are built and compared as on screen, pictures load as
+  // they would, screenshots draw, but no frame is drawn into the offscreen
+  // output, which nobody sees (scripted runs).
+  bool drawFrames = true;
 };
 
 class Driver {
@@ -59,6 +77,9 @@ class Driver {
   InputSystem& input() { return *input_; }
   // What was played (a recording back end).
   AudioSystem& audio() { return *audio_; }
+  // What links were asked for (nothing is opened). When a test installed a
+  // platform of its own before the driver, that one gets them instead.
+  platform::LinkRecorder& links() { return links_; }
   // nullptr when drawing is off.
   RenderSystem* render() { return render_; }
   static constexpr float FrameSeconds() { return 1 / 60.f; }
@@ -133,6 +154,7 @@ class Driver {
 
   LockstepScope lockstep_;
   DummyDevices devices_;
+  platform::LinkRecorder links_;
   Engine engine_;
   InputSystem* input_ = nullptr;
   AudioSystem* audio_ = nullptr;

@@ -64,7 +64,8 @@ class Script {
   using Restarter = std::function<Driver&()>;
 
   // Runs every step in order; stops at the first failing one with a
-  // ScriptError naming its line. Without a restarter, `restart` fails.
+  // ScriptError naming its line, and with DriverStopped (its line named)
+  // once a stop signal was caught. Without a restarter, `restart` fails.
   void Run(Driver& driver, const std::filesystem::path& screenshotFolder, const Restarter& restart = {}) const;
 
  private:

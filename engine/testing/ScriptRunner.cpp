@@ -57,6 +57,8 @@ void Script::Run(Driver& driver, const std::filesystem::path& screenshotFolder, 
   for (const ScriptStep& step : steps_) {
     try {
       RunStep(step, current, screenshotFolder, restart);
+    } catch (const DriverStopped& e) {
+      throw DriverStopped(e.signal(), file_ + ":" + std::to_string(step.line) + ": " + e.what());
     } catch (const std::exception& e) {
       throw ScriptError(file_ + ":" + std::to_string(step.line) + ": " + step.source + ": " + e.what());
     }

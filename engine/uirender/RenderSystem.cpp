@@ -27,7 +27,7 @@ RenderSystem::RenderSystem(const platform::DisplayOptions& options)
 
 RenderSystem::~RenderSystem() = default;
 
-DrawList RenderSystem::Build(const World& world, const Viewport& viewport) {
+DrawList RenderSystem::Build(const World& world, const Viewport& viewport, int* picturesLoading) {
   DrawList list;
   list.outputWidth = viewport.outputWidth;
   list.outputHeight = viewport.outputHeight;
@@ -42,6 +42,7 @@ DrawList RenderSystem::Build(const World& world, const Viewport& viewport) {
       else graphic->Prepare(context, ComputeGeometry(*object));
     }
   }
+  if (picturesLoading) *picturesLoading = context.PicturesLoading();
   return list;
 }
 
@@ -49,10 +50,22 @@ void RenderSystem::EndFrame(SystemHost& engine) {
   const platform::IntSize size = display_->OutputSize();
   viewport_ = FitCanvas(size.width, size.height);
   sprites_->SetDrawScale(viewport_.scale);
-  DrawList list = Build(engine.world(), viewport_);
+  if (engine.world().ScenesSwapped() != scenesSwapped_) {
+    scenesSwapped_ = engine.world().ScenesSwapped();
+    sprites_->BeginScene();
+    fonts_->BeginScene();
+    firstFrameWait_ = kFirstFrameWait;
+  }
+  int picturesLoading = 0;
+  DrawList list = Build(engine.world(), viewport_, &picturesLoading);
   const bool exposed = display_->TakeRedrawRequest();
-  if (exposed || redrawRequested_ || list != shown_) {
-    display_->Present(list);
+  const bool waitForPictures = firstFrameWait_ > 0 && picturesLoading > 0;
+  firstFrameWait_ = waitForPictures ? firstFrameWait_ - 1 : 0;
+  if (waitForPictures) {
+    // What the output shows stays; a lost window is drawn once they came.
+    if (exposed) redrawRequested_ = true;
+  } else if (exposed || redrawRequested_ || list != shown_) {
+    if (drawingFrames_) display_->Present(list, exposed || redrawRequested_ ? nullptr : &shown_);
     shown_ = std::move(list);
     redrawRequested_ = false;
     ++framesDrawn_;

@@ -17,6 +17,11 @@ std::int64_t NumberOf(const Chapter& chapter) {
 
 }  // namespace
 
+bool IsEventOfChapter(std::string_view eventId, std::string_view chapterNumber) {
+  const std::string key = "e" + std::string(chapterNumber);
+  return eventId.find(key) != std::string_view::npos;
+}
+
 const PropertySet& Chapter::Properties() {
   static const PropertySet properties{
       {"Number", &Chapter::Number}, {"Title", &Chapter::Title}, {"Open", &Chapter::Open}, {"Clear", &Chapter::Clear}};

@@ -3,10 +3,16 @@
 // Saved.
 
 #include <string>
+#include <string_view>
 
 #include "game/data/CsvBase.h"
 
 namespace game {
+
+// Whether the event belongs to the chapter numbered `chapterNumber`: its id
+// contains "e" followed by that number ("e3012" is chapter 3's; the match is
+// on the text, so "e1" also matches "e10xx").
+bool IsEventOfChapter(std::string_view eventId, std::string_view chapterNumber);
 
 struct Chapter : CsvEntity {
   std::string Number;  // decimal text: "1", "2", ...

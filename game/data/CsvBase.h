@@ -108,7 +108,10 @@ class CsvBase {
   // DataError before writing anything when a header name names no property,
   // engine::StorageError when the write fails; the saved file then keeps its
   // previous content.
-  void Save() const { engine::Storage::Instance().WriteText(fileName_, ConvertToText()); }
+  void Save() const { engine::Storage::Instance().WriteText(fileName_, SavedText()); }
+
+  // The text Save writes. Throws DataError when a header name names no property.
+  std::string SavedText() const { return ConvertToText(); }
 
  protected:
   // Reads the table (see CsvSource.h for where from); `saved` says what its
@@ -134,6 +137,13 @@ class CsvBase {
   void EnsureColumn(const std::string& name) {
     if (std::find(headerElements_.begin(), headerElements_.end(), name) == headerElements_.end())
       headerElements_.push_back(name);
+  }
+
+  // The records of the built-in table. Throws engine::ResourceError or DataError.
+  Records BuiltInRecords() const {
+    Records records;
+    LoadBuiltInText(fileName_, [&records](const TableText& text) { records = Parse(text).records; });
+    return records;
   }
 
   template <class Predicate>
@@ -178,7 +188,7 @@ class CsvBase {
   void AddMissingBuiltInRows(Records& saved, const std::string& source) const {
     Records builtIn;
     try {
-      LoadBuiltInText(fileName_, [&](const TableText& text) { builtIn = Parse(text).records; });
+      builtIn = BuiltInRecords();
     } catch (const std::exception& error) {
       engine::log::Warning(source + ": no built-in rows are added, the built-in table can't be read (" +
                            error.what() + ")");

@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide store of tables: each table type is created, and so
 // loaded, on its first GetCsv and then kept for the whole process. A table
-// whose load fails is not kept, so the next GetCsv tries again.
+// whose load fails is not kept, so the next GetCsv tries again. The owner of
+// the saved tables (Progress) is kept here too, so it lives as long as they.
 
 #include <memory>
 #include <typeindex>

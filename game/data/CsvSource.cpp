@@ -7,6 +7,7 @@
 #include "engine/core/ResourceStore.h"
 #include "engine/platform/Storage.h"
 #include "game/data/DataError.h"
+#include "game/data/Progress.h"
 #include "game/data/Utf8.h"
 
 namespace game {
@@ -65,7 +66,17 @@ void LoadBuiltInText(const std::string& name, const TableParser& parse) {
 }
 
 void LoadTableText(const std::string& name, const TableParser& parse) {
+  PrepareSavedFolder();
   const auto& storage = engine::Storage::Instance();
+  if (const std::string* unfinished = Progress::Instance().UnfinishedText(name)) {
+    const std::string source = "journal " + storage.PathOf(kProgressJournal).string() + " (" + name + ")";
+    try {
+      parse({*unfinished, source, true});
+      return;
+    } catch (const DataError& error) {
+      engine::log::Error(std::string(error.what()) + "; the saved table is read instead");
+    }
+  }
   if (storage.Exists(name)) {
     std::string source = "saved table " + storage.PathOf(name).string();
     try {

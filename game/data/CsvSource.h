@@ -18,7 +18,9 @@ struct TableText {
 
 using TableParser = std::function<void(const TableText&)>;
 
-// Hands the table's text to `parse`. A saved file that cannot be read, is
+// Hands the table's text to `parse`, once the data folder is ready for the
+// session (PrepareSavedFolder, Progress.h); a table that a journal holds
+// but could not write at start is read from the journal. A saved file that cannot be read, is
 // not text (a NUL byte or invalid UTF-8), or whose text `parse` rejects with
 // DataError is logged as one error, kept under the new name
 // "<name>.broken-<date>-<time>" beside the other saved files, and the

@@ -1,6 +1,7 @@
 #include "game/data/EventCsv.h"
 
 #include "game/data/CsvCache.h"
+#include "game/data/Progress.h"
 
 namespace game {
 
@@ -21,12 +22,7 @@ bool EventCsv::IsDone(std::string_view eventId) const {
   return event && event->IsDone;
 }
 
-void EventCsv::Done(std::string_view eventId) {
-  Record event = GetEvent(eventId);
-  if (!event) throw DataError("Event: no event " + std::string(eventId) + " to mark done");
-  event->IsDone = true;
-  Save();
-}
+void EventCsv::Done(std::string_view eventId) { Progress::Instance().EventDone(eventId); }
 
 EventCsv& EventCsv::ResetData() {
   for (const Record& event : All()) event->IsDone = false;

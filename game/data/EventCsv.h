@@ -24,8 +24,8 @@ class EventCsv : public CsvBase<Event> {
   Record GetEvent(std::string_view eventId) const;
   // False for an id that is not in the table.
   bool IsDone(std::string_view eventId) const;
-  // Marks the event done and saves the table. Throws DataError, changing and
-  // saving nothing, when the id is not in the table.
+  // Marks the event done and saves the table (through Progress). Throws
+  // DataError, changing and saving nothing, when the id is not in the table.
   void Done(std::string_view eventId);
   // Clears every done flag (hint flags stay); does not save.
   EventCsv& ResetData();

@@ -1,5 +1,11 @@
 #include "game/data/SettingsCsv.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "game/data/CsvValue.h"
+
 #include "game/data/CsvCache.h"
 
 namespace game {
@@ -11,7 +17,39 @@ const PropertySet& Settings::Properties() {
   return properties;
 }
 
-SettingsCsv::SettingsCsv() : CsvBase("Settings", SavedTable::Progress) { EnsureColumn("Ads"); }
+SettingsCsv::SettingsCsv() : CsvBase("Settings", SavedTable::Progress) {
+  EnsureColumn("Ads");
+  KeepMusicVolumesInRange();
+}
+
+void SettingsCsv::KeepMusicVolumesInRange() {
+  for (const Record& settings : All()) {
+    float& volume = settings->MusicVolume;
+    const std::string was = csv_value::Format(volume);
+    if (std::isfinite(volume) && volume >= 0.0f && volume <= 1.0f) continue;
+    if (std::isfinite(volume)) {
+      volume = std::clamp(volume, 0.0f, 1.0f);
+      engine::log::Warning("Settings " + settings->Id() + ": MusicVolume " + was + " is outside 0 to 1; " +
+                           csv_value::Format(volume) + " is used");
+    } else {
+      volume = BuiltInMusicVolume();
+      engine::log::Warning("Settings " + settings->Id() + ": MusicVolume " + was + " is not a finite number; the " +
+                           "built-in " + csv_value::Format(volume) + " is used");
+    }
+  }
+}
+
+float SettingsCsv::BuiltInMusicVolume() const {
+  constexpr float kWhenNoneIsUsable = 1.0f;
+  try {
+    const Records builtIn = BuiltInRecords();
+    if (!builtIn.empty() && std::isfinite(builtIn.front()->MusicVolume))
+      return std::clamp(builtIn.front()->MusicVolume, 0.0f, 1.0f);
+  } catch (const std::exception& error) {
+    engine::log::Warning(std::string("Settings: the built-in MusicVolume can't be read (") + error.what() + ")");
+  }
+  return kWhenNoneIsUsable;
+}
 
 SettingsCsv& SettingsCsv::GetCsv() { return CsvCache::GetCsv<SettingsCsv>(); }
 

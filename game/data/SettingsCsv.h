@@ -25,6 +25,11 @@ class SettingsCsv : public CsvBase<game::Settings> {
  private:
   friend class CsvCache;
   SettingsCsv();
+  // A MusicVolume that is not a finite number becomes the built-in one, one
+  // outside 0 to 1 is clamped; each with a warning.
+  void KeepMusicVolumesInRange();
+  // The built-in record's MusicVolume; 1 when it has none that is usable.
+  float BuiltInMusicVolume() const;
 };
 
 }  // namespace game

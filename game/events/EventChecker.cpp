@@ -8,7 +8,7 @@
 #include "game/data/TextSplit.h"
 #include "game/events/EventCheckerIndex.h"
 #include "game/events/EventController.h"
-#include "game/ui/ItemController.h"
+#include "game/events/Inventory.h"
 
 namespace game {
 namespace {
@@ -42,7 +42,7 @@ bool NamesInclude(std::string_view names, std::string_view name) {
 }
 
 bool HoldsAll(std::string_view itemIds) {
-  const ItemController* inventory = ItemController::Instance();
+  const Inventory* inventory = Inventory::Instance();
   return inventory && inventory->IsPossessionItems(SplitToStrings(itemIds, ' '));
 }
 

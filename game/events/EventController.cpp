@@ -8,8 +8,8 @@
 #include "game/data/ItemDataCsv.h"
 #include "game/events/EventChecker.h"
 #include "game/events/EventExecutor.h"
+#include "game/events/Inventory.h"
 #include "game/text/TextController.h"
-#include "game/ui/ItemController.h"
 
 namespace game {
 namespace {
@@ -39,7 +39,7 @@ void EventController::Done(std::string eventId) {
 }
 
 void EventController::TapEventObject(const std::string& objectName, const std::function<void(bool)>& hasEvent) {
-  const ItemController* inventory = ItemController::Instance();
+  const Inventory* inventory = Inventory::Instance();
   auto ed = EventChecker::CheckTapEvent(objectName, inventory ? inventory->SelectedItemId() : std::string());
   if (ed) ExecEventData(ed);
   if (hasEvent) hasEvent(ed != nullptr);

@@ -9,15 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/data/EventCsv.h"
-#include "game/data/ItemCsv.h"
 #include "game/data/ItemDataCsv.h"
+#include "game/data/Progress.h"
 #include "game/data/TextSplit.h"
 #include "game/events/EffectSteps.h"
 #include "game/events/EventController.h"
+#include "game/events/Inventory.h"
 #include "game/scenes/GameManager.h"
 #include "game/services/SoundManager.h"
 #include "game/text/TextController.h"
-#include "game/ui/ItemController.h"
 #include "game/views/GameController.h"
 #include "game/views/ViewController.h"
 
@@ -86,25 +86,23 @@ void Sound(const EventData& rule) {
 }
 
 // Through `inventory` when given, else from the Item table alone.
-void DeleteItems(const EventData& rule, ItemController* inventory) {
+void DeleteItems(const EventData& rule, Inventory* inventory) {
   if (rule.DeleteItems.empty() || !EventController::CheckCondition(rule.DeleteConditions)) return;
-  const std::vector<std::string> ids = SplitToStrings(rule.DeleteItems, ' ');
-  if (inventory) {
-    for (const std::string& id : ids) inventory->DeleteItem(id);
-    return;
+  for (const std::string& id : SplitToStrings(rule.DeleteItems, ' ')) {
+    if (inventory) inventory->DeleteItem(id);
+    else Progress::Instance().ItemUsed(id);
   }
-  ItemCsv& items = ItemCsv::GetCsv();
-  for (const std::string& id : ids) items.DeleteById(id);
-  items.Save();
 }
 
 // The completion of a run: the caller's finish and the item removal in the
 // scene the run started in, or only their table effects once it is left.
+// The done flag and the used-up items are saved together.
 void Complete(const EventData& rule, const engine::Ref<EventController>& scene, const EventExecutor::Callback& onFinish) {
+  Progress::Batch together;
   RunGuarded(Who(rule), "the completion", [&] {
     if (scene && rule.Result != result::ChapterClear) {
       Call(onFinish);
-      DeleteItems(rule, ItemController::Instance());
+      DeleteItems(rule, Inventory::Instance());
       return;
     }
     engine::log::Info(Who(rule) + ": completed outside its scene (left, or being left by a chapter clear); " +
@@ -128,6 +126,8 @@ void EventExecutor::ExecEvent(const std::shared_ptr<EventData>& eventData, Callb
   Callback complete = [eventData, scene, onFinish = std::move(onFinish)] { Complete(*eventData, scene, onFinish); };
   Callback action = [eventData, scene, complete] {
     if (!scene) throw std::runtime_error("its scene was left before the result; the result is skipped");
+    // A result that completes at once (an item given) is saved with its completion.
+    Progress::Batch together;
     Done(eventData, complete);
   };
   Callback release = [input] {
@@ -176,7 +176,9 @@ void EventExecutor::Done(const std::shared_ptr<EventData>& eventData, Callback o
     Call(onFinish);
   } else if (kind == result::GetItem) {
     std::shared_ptr<Item> item = ItemDataCsv::GetCsv().GetItemById(rule.Param1);
-    Required<ItemController>("ItemController").GetItem(item, true);
+    Inventory* inventory = Inventory::Instance();
+    if (!inventory) throw std::runtime_error("no ItemController in the scene");
+    inventory->GetItem(item, true);
     Call(onFinish);
   } else if (kind == result::ShowText) {
     // Like the other texts of a scene without a text controller: a warning.

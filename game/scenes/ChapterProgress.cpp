@@ -2,19 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/data/DataError.h"
-#include "game/data/EventCsv.h"
 
 namespace game {
-
-bool IsEventOfChapter(std::string_view eventId, std::string_view chapterNumber) {
-  const std::string key = "e" + std::string(chapterNumber);
-  return eventId.find(key) != std::string_view::npos;
-}
-
-void MarkChapterEventsDone(std::string_view chapterNumber) {
-  for (const auto& event : EventCsv::GetCsv().All())
-    if (IsEventOfChapter(event->Id(), chapterNumber)) event->IsDone = true;
-}
 
 std::shared_ptr<Chapter> ChapterOfEvent(std::string_view eventId) {
   for (const auto& chapter : ChapterCsv::GetCsv().All())

@@ -1,8 +1,7 @@
 #pragma once
-// How events and chapters are tied: an event belongs to chapter N when its
-// id contains "e" followed by N ("e3012" is chapter 3's; the match is on
-// the text, so "e1" also matches "e10xx"). The chapter flows of the title,
-// the chapter-clear scene and the ending write progress through these.
+// The chapters of events and the chapter after a chapter, for the flows of
+// the title, the chapter-clear scene and the ending (which events belong to
+// a chapter: IsEventOfChapter, ChapterCsv.h).
 
 #include <memory>
 #include <string>
@@ -11,11 +10,6 @@
 #include "game/data/ChapterCsv.h"
 
 namespace game {
-
-bool IsEventOfChapter(std::string_view eventId, std::string_view chapterNumber);
-
-// Sets the done flag of every event of the chapter; does not save.
-void MarkChapterEventsDone(std::string_view chapterNumber);
 
 // The first chapter, in table order, that the event belongs to; nullptr when none.
 std::shared_ptr<Chapter> ChapterOfEvent(std::string_view eventId);

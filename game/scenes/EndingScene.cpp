@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
-#include "game/data/ChapterCsv.h"
+#include "game/data/Progress.h"
 #include "game/data/SettingsCsv.h"
 #include "game/scene_events/ComponentDescription.h"
 #include "game/scenes/GameManager.h"
@@ -21,8 +21,7 @@ void EndingScene::Start() {
   });
   GameManager* manager = GameManager::Instance();
   if (manager && manager->CurrentChapter) {
-    manager->CurrentChapter->Clear = true;
-    ChapterCsv::GetCsv().Save();
+    Progress::Instance().GameCleared(*manager->CurrentChapter);
   }
   if (ActiveUtility* utility = ActiveUtility::Instance()) {
     utility->DelayAction(kReviewDelay, [] {

@@ -6,8 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/CsvValue.h"
 #include "game/data/DataError.h"
-#include "game/data/EventCsv.h"
-#include "game/data/ItemCsv.h"
+#include "game/data/Progress.h"
 #include "game/scene_events/ComponentDescription.h"
 #include "game/scenes/ChapterProgress.h"
 #include "game/scenes/GameManager.h"
@@ -67,16 +66,19 @@ void IntermediaryScene::Start() {
   });
   GameManager* manager = GameManager::Instance();
   const std::shared_ptr<Chapter> chapter = manager ? manager->CurrentChapter : nullptr;
-  if (chapter) {
-    DoneEvents(*chapter);
-    ClearChapter(*chapter);
-  } else {
-    engine::log::Warning(owner + ": entered without a current chapter; no clear is recorded");
+  {
+    // The clear is recorded before anything is shown, and saved as one change.
+    Progress::Batch clear;
+    Progress::Instance().ItemsEmptied();
+    if (chapter) {
+      DoneEvents(*chapter);
+      ClearChapter(*chapter);
+    }
   }
-  ItemCsv& items = ItemCsv::GetCsv();
-  items.DeleteAll();
-  items.Save();
-  if (!chapter) return;
+  if (!chapter) {
+    engine::log::Warning(owner + ": entered without a current chapter; no clear is recorded");
+    return;
+  }
 
   if (ChapterText) ChapterText->text = "Chapter" + chapter->Number + ". 「" + chapter->Title + "」クリア";
   else engine::log::Error(owner + ": no ChapterText for the clear line");
@@ -90,18 +92,13 @@ void IntermediaryScene::Start() {
   AfterClear(*chapter);
 }
 
-void IntermediaryScene::DoneEvents(const Chapter& chapter) {
-  MarkChapterEventsDone(chapter.Number);
-  EventCsv::GetCsv().Save();
-}
+void IntermediaryScene::DoneEvents(const Chapter& chapter) { Progress::Instance().ChapterEventsDone(chapter); }
 
 void IntermediaryScene::ClearChapter(Chapter& chapter) {
-  chapter.Clear = true;
-  if (const std::shared_ptr<Chapter> next = NextChapterOf(chapter, DescribeComponent(*this)))
-    next->Open = true;
-  else
+  const std::shared_ptr<Chapter> next = NextChapterOf(chapter, DescribeComponent(*this));
+  if (!next)
     engine::log::Info(DescribeComponent(*this) + ": chapter " + chapter.Number + " has no next chapter; the tap goes to the ending");
-  ChapterCsv::GetCsv().Save();
+  Progress::Instance().ChapterCleared(chapter, next);
 }
 
 void IntermediaryScene::ShowChapterImageObject(int chapter) {

@@ -1,6 +1,5 @@
 #include "game/scenes/SettingsView.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/Progress.h"
 #include "game/data/SettingsCsv.h"
 #include "game/scenes/AdsPreference.h"
 #include "game/scenes/GameManager.h"
@@ -108,11 +108,7 @@ void SettingsView::ReadToggles() {
 }
 
 void SettingsView::Save() {
-  try {
-    SettingsCsv::GetCsv().Save();
-  } catch (const std::exception& e) {
-    engine::log::Error(std::string("SettingsView: the settings could not be saved: ") + e.what());
-  }
+  Progress::Instance().SettingsChanged();
   ReapplyAdsPreference();
 }
 

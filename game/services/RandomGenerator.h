@@ -1,7 +1,8 @@
 #pragma once
 // Random strings of letters and digits, and random picks from a list, from
-// one process-wide generator, seeded from the clock and the system's entropy
-// source (or from a fixed seed, so a test can repeat a sequence).
+// the engine's one process-wide generator (engine/core/Random.h): seeded from
+// the clock and the system's entropy source in play, from a fixed seed under
+// the test driver and in scripted runs.
 
 #include <cstddef>
 #include <cstdint>

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/FieldTraits.h"
+#include "game/data/Progress.h"
+#include "game/scenes/PlayerInput.h"
 #include "game/services/PersistentSingleton.h"
 
 namespace game {
@@ -24,6 +26,11 @@ void AlertManager::CloseOpenPopup() {
 }
 
 void AlertManager::Awake() { PersistentSingleton<AlertManager>::Claim(*this); }
+
+void AlertManager::Update() {
+  if (!Popup || Popup->gameObject().activeSelf() || !PlayerInputEnabled()) return;
+  if (Progress::TakeSaveFailureNotice()) Popup->ShowAlert(kSaveFailedTitle, kSaveFailedMessage);
+}
 
 void RegisterAlertManagerTypes() {
   engine::RegisterComponent<AlertManager>("AlertManager", [](auto& t) { t.Field("Popup", &AlertManager::Popup); });

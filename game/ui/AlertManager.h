@@ -1,6 +1,8 @@
 #pragma once
 // Owner of the game's one popup; every user reaches it through
-// AlertManager::Instance()->Popup. A persistent singleton.
+// AlertManager::Instance()->Popup. A persistent singleton. It also tells the
+// player, once per session, that progress could not be saved: at the first
+// frame in which no other alert is shown and the player may act.
 
 #include <string>
 
@@ -23,8 +25,12 @@ class AlertManager : public engine::Component {
   // carried into the next scene would block it with a stale question.
   static void CloseOpenPopup();
 
+  static constexpr const char* kSaveFailedTitle = "保存失敗";
+  static constexpr const char* kSaveFailedMessage = "データを保存できませんでした。\\n空き容量を確認してください。";
+
  protected:
   void Awake() override;
+  void Update() override;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

@@ -5,12 +5,9 @@
 #include "engine/core/Action.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FieldTraits.h"
-#include "game/data/CsvValue.h"
-#include "game/data/DataError.h"
 #include "game/data/EventCsv.h"
-#include "game/data/ItemCsv.h"
+#include "game/data/Progress.h"
 #include "game/scene_events/ComponentDescription.h"
-#include "game/scenes/ChapterProgress.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/InputBlockerHold.h"
 #include "game/scenes/PlayerInput.h"
@@ -103,21 +100,7 @@ void ChaptersView::StartChapter(const std::shared_ptr<Chapter>& chapter) {
   WithSound(DescribeComponent(*this), "leaving the title", [](SoundManager& sound) { sound.StopMusicWithFade(); });
 }
 
-void ChaptersView::SetupChapterData(const Chapter& chapter) {
-  int number = 0;
-  try {
-    number = csv_value::ParseInteger(chapter.Number);
-  } catch (const DataError& error) {
-    throw DataError("Chapter " + chapter.Id() + ": Number " + error.what() + "; progress is not rewritten");
-  }
-  EventCsv& events = EventCsv::GetCsv();
-  events.ResetData();
-  for (int earlier = 1; earlier < number; ++earlier) MarkChapterEventsDone(std::to_string(earlier));
-  events.Save();
-  ItemCsv& items = ItemCsv::GetCsv();
-  items.DeleteAll();
-  items.Save();
-}
+void ChaptersView::SetupChapterData(const Chapter& chapter) { Progress::Instance().ChapterStarted(chapter); }
 
 void RegisterChaptersViewTypes() {
   engine::RegisterComponent<ChaptersView>("ChaptersView", [](auto& t) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/Progress.h"
 #include "game/scenes/PlayerInput.h"
 #include "game/services/AddressableAssetLoader.h"
 #include "game/services/SoundManager.h"
@@ -172,12 +173,7 @@ void HintView::QueueUnlock(engine::Ref<HintView> view, RequestPtr request) {
 
 void HintView::Unlock(const Request& request) {
   if (!IsCurrent(request) || !request.hint) return;
-  (request.kind == HintKind::Answer ? request.event->IsOpenHint2 : request.event->IsOpenHint) = true;
-  try {
-    EventCsv::GetCsv().Save();
-  } catch (const std::exception& e) {
-    engine::log::Error("HintView: the unlock of \"" + request.event->Id() + "\" could not be saved: " + e.what());
-  }
+  Progress::Instance().HintUnlocked(*request.event, request.kind == HintKind::Answer);
   ShowHintOf(*request.hint, request.kind);
   SetupButtons();
 }

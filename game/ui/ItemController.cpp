@@ -1,12 +1,12 @@
 #include "game/ui/ItemController.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
 #include "game/data/ItemDataCsv.h"
+#include "game/data/Progress.h"
 #include "game/events/EventController.h"
 #include "game/services/SceneSingleton.h"
 #include "game/ui/ItemView.h"
@@ -64,27 +64,17 @@ void ItemController::GetItem(const std::shared_ptr<Item>& item, bool openItem) {
     engine::log::Error("ItemController: GetItem without an item");
     return;
   }
-  ItemCsv::GetCsv().Add(item);
-  SaveItems("gaining \"" + item->Id() + "\"");
+  Progress::Instance().ItemGained(item);
   if (ItemsView) ItemsView->AddItem(item, openItem);
   if (openItem && ItemView) ItemView->Open(item->Id());
 }
 
 void ItemController::DeleteItem(const std::string& itemId) {
-  ItemCsv::GetCsv().DeleteById(itemId);
-  SaveItems("using up \"" + itemId + "\"");
+  Progress::Instance().ItemUsed(itemId);
   if (ItemsView) ItemsView->DeleteItem(itemId);
 }
 
 void ItemController::DeleteItem(const Item& item) { DeleteItem(item.Id()); }
-
-void ItemController::SaveItems(const std::string& change) const {
-  try {
-    ItemCsv::GetCsv().Save();
-  } catch (const std::exception& error) {
-    engine::log::Error("ItemController: the item table could not be saved after " + change + ": " + error.what());
-  }
-}
 
 bool ItemController::IsSelected(const std::string& itemId) const { return SelectedItemId() == itemId; }
 
@@ -117,6 +107,7 @@ const std::vector<std::shared_ptr<Item>>& ItemController::OwnedItems() const {
 }
 
 void RegisterItemControllerTypes() {
+  Inventory::SetLookup([]() -> Inventory* { return ItemController::Instance(); });
   engine::RegisterComponent<ItemController>("ItemController", [](auto& t) {
     t.Field("ItemsView", &ItemController::ItemsView);
     t.Field("ItemView", &ItemController::ItemView);

@@ -1,7 +1,8 @@
 #pragma once
-// The scene's inventory: gains and uses up items (saving the item table at
-// once), answers what is owned and selected (the event rules ask Instance()),
-// and wires the bar and the close-up to each other and to the event rules.
+// The scene's inventory: gains and uses up items (saved at once through
+// Progress), answers what is owned and selected (the event rules ask it as
+// their Inventory), and wires the bar and the close-up to each other and to
+// the event rules.
 //
 // Owned items are the records of the saved item table, shown by the bar in
 // table order; an item that is gained twice is held twice. A saved item that
@@ -13,13 +14,14 @@
 
 #include "engine/core/Component.h"
 #include "game/data/ItemCsv.h"
+#include "game/events/Inventory.h"
 
 namespace game {
 
 class ItemView;
 class ItemsView;
 
-class ItemController : public engine::Component {
+class ItemController : public engine::Component, public Inventory {
  public:
   // The scene's controller; nullptr when none is live.
   static ItemController* Instance();
@@ -29,28 +31,25 @@ class ItemController : public engine::Component {
 
   // Adds the item to the table (saved at once) and to the bar; with
   // `openItem` the bar selects it and its close-up opens.
-  void GetItem(const std::shared_ptr<Item>& item, bool openItem);
+  void GetItem(const std::shared_ptr<Item>& item, bool openItem) override;
   // Removes one item with this id from the table (the last, saved at once)
   // and from the bar (the first), and clears the selection.
-  void DeleteItem(const std::string& itemId);
+  void DeleteItem(const std::string& itemId) override;
   void DeleteItem(const Item& item);
   bool IsSelected(const std::string& itemId) const;
   bool IsPossessionItem(const std::string& itemId) const;
   // The owned items cover the list; an id listed twice needs two items.
-  bool IsPossessionItems(const std::vector<std::string>& itemIds) const;
+  bool IsPossessionItems(const std::vector<std::string>& itemIds) const override;
   // Opens the close-up of the selected item, if any (`itemIndex` is unused).
   void OpenItem(std::int32_t itemIndex);
   std::shared_ptr<Item> SelectedItem() const;
-  std::string SelectedItemId() const;
+  std::string SelectedItemId() const override;
 
  protected:
   void Awake() override;
 
  private:
   const std::vector<std::shared_ptr<Item>>& OwnedItems() const;
-  // Saves the item table after a change; a failed save is logged, the
-  // change stays in memory and goes out with the next save.
-  void SaveItems(const std::string& change) const;
   void ConnectViews();
 };
 

@@ -1,6 +1,9 @@
 // The drawing back end on SDL's renderer: a window with a hardware renderer
 // when there is one (software otherwise), or an offscreen surface with the
-// software renderer (chosen by itself under SDL's dummy video driver).
+// software renderer (chosen by itself under SDL's dummy video driver). A
+// hardware renderer draws into a frame texture of the output's size, copied
+// to the window at each present, so the frame stays between presents as the
+// software renderer's surface does.
 
 #include <SDL.h>
 
@@ -62,26 +65,35 @@ class SdlGraphics : public Graphics {
 
   IntSize OutputSize() const override;
   IntSize WindowSize() const override;
-  bool TakeRedrawRequest() override { return redrawRequested_.exchange(false); }
+  bool TakeRedrawRequest() override;
+  bool KeepsFrame() const override { return surface_ || software_ || frame_; }
   std::string LastError() const override { return SDL_GetError(); }
 
   std::unique_ptr<RendererTexture> CreateTexture(const Bitmap& pixels) override;
   std::unique_ptr<RendererTexture> CreateStreamingTexture(IntSize size) override;
 
   void Clear(Rgba8 color) override;
+  void SetClip(const std::optional<PixelRect>& rect) override;
   void FillRect(const Rect& dest, float rotation, Vec2 center, Rgba8 color) override;
   void DrawTexture(const RendererTexture& texture, const TextureDraw& draw) override;
-  void Present() override { SDL_RenderPresent(renderer_); }
+  void Present() override;
   bool BeginCapture(IntSize size) override;
   std::optional<Bitmap> EndCapture() override;
+  std::optional<Bitmap> ReadOutput() override;
 
  private:
   static int WatchWindowEvents(void* self, SDL_Event* event);
   void OpenWindow(const DisplayOptions& options);
+  // A frame texture of the output's size (hardware renderers); false when
+  // there was none or it had to be made anew (its pixels are gone).
+  bool KeepFrameOfOutputSize();
+  std::optional<Bitmap> ReadTarget(IntSize size);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen target
+  SDL_Texture* frame_ = nullptr;    // hardware renderers draw here
+  IntSize frameSize_;
   SDL_Texture* captureTarget_ = nullptr;
   IntSize captureSize_;
   std::atomic<bool> redrawRequested_{false};
@@ -132,10 +144,12 @@ void SdlGraphics::OpenWindow(const DisplayOptions& options) {
     software_ = true;
   }
   SDL_AddEventWatch(&SdlGraphics::WatchWindowEvents, this);
+  if (!software_) KeepFrameOfOutputSize();
 }
 
 SdlGraphics::~SdlGraphics() {
   if (window_) SDL_DelEventWatch(&SdlGraphics::WatchWindowEvents, this);
+  if (frame_) SDL_DestroyTexture(frame_);
   SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -154,6 +168,38 @@ int SdlGraphics::WatchWindowEvents(void* self, SDL_Event* event) {
       break;
   }
   return 0;
+}
+
+bool SdlGraphics::KeepFrameOfOutputSize() {
+  IntSize size;  // the window's, whatever the render target
+  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+  if (frame_ && size == frameSize_) return true;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+  if (!frame_) {
+    log::Warning(std::string("no frame texture, every frame is drawn whole: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+  frameSize_ = size;
+  SDL_SetRenderTarget(renderer_, frame_);
+  return false;
+}
+
+bool SdlGraphics::TakeRedrawRequest() {
+  const bool lost = frame_ && !KeepFrameOfOutputSize();
+  return redrawRequested_.exchange(false) || lost;
+}
+
+void SdlGraphics::Present() {
+  if (frame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
 }
 
 IntSize SdlGraphics::OutputSize() const {
@@ -187,14 +233,24 @@ std::unique_ptr<RendererTexture> SdlGraphics::CreateStreamingTexture(IntSize siz
 }
 
 void SdlGraphics::Clear(Rgba8 color) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlGraphics::SetClip(const std::optional<PixelRect>& rect) {
+  if (!rect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect clip{rect->x, rect->y, rect->width, rect->height};
+  SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlGraphics::FillRect(const Rect& r, float rotation, Vec2 center, Rgba8 color) {
   const SDL_FRect dest{r.x, r.y, r.width, r.height};
+  // An opaque colour is written as it is: blending it would give the same
+  // pixels, pixel by pixel (much dearer in software).
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (rotation == 0) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &dest);
@@ -242,16 +298,23 @@ bool SdlGraphics::BeginCapture(IntSize size) {
   return true;
 }
 
-std::optional<Bitmap> SdlGraphics::EndCapture() {
-  if (!captureTarget_) return std::nullopt;
-  std::optional<Bitmap> out(std::in_place, captureSize_.width, captureSize_.height);
+std::optional<Bitmap> SdlGraphics::ReadTarget(IntSize size) {
+  std::optional<Bitmap> out(std::in_place, size.width, size.height);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels.data(), out->width * 4) != 0)
     out.reset();
-  SDL_SetRenderTarget(renderer_, nullptr);
+  return out;
+}
+
+std::optional<Bitmap> SdlGraphics::EndCapture() {
+  if (!captureTarget_) return std::nullopt;
+  std::optional<Bitmap> out = ReadTarget(captureSize_);
+  SDL_SetRenderTarget(renderer_, frame_);
   SDL_DestroyTexture(captureTarget_);
   captureTarget_ = nullptr;
   return out;
 }
+
+std::optional<Bitmap> SdlGraphics::ReadOutput() { return ReadTarget(frame_ ? frameSize_ : OutputSize()); }
 
 }  // namespace
 

@@ -4,11 +4,14 @@
 #include "ImageCompare.h"
 #include "RenderFixture.h"
 
+#include <functional>
 #include <thread>
 
+#include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -136,6 +139,98 @@ TEST_F(RenderSystemTest, UnloadableSpriteIsLoggedOnceWithItsReasonAndDrawsNothin
     EXPECT_THAT(CanvasPixel(200, 200), NearColor(Color::Black(), 0));
     world.Destroy(broken);
     Step();
+  }
+}
+
+// A scene of its own for the swaps below: one root holding an image, and
+// a label at `fontSize` when it is given.
+std::vector<std::unique_ptr<engine::GameObject>> SceneWith(const char* sprite, engine::Color color = engine::Color::White(),
+                                                           int fontSize = 0) {
+  std::vector<std::unique_ptr<engine::GameObject>> roots;
+  for (int i = 0; i < (fontSize > 0 ? 2 : 1); ++i) {
+    auto root = std::make_unique<engine::GameObject>("scene root");
+    root->rect.anchorMin = {0, 0};
+    root->rect.anchorMax = {1, 1};
+    if (i == 0) {
+      auto* image = root->AddComponent<Image>();
+      if (sprite) image->sprite = {sprite};
+      image->color = color;
+    } else {
+      auto* label = root->AddComponent<engine::Text>();
+      label->text = "あ";
+      label->fontSize = fontSize;
+    }
+    roots.push_back(std::move(root));
+  }
+  return roots;
+}
+
+const Color kStar{0xf2 / 255.f, 0xc5 / 255.f, 0x31 / 255.f, 1};
+
+TEST_F(RenderSystemTest, ASceneIsFirstShownWithThePicturesItDraws) {
+  engine::LockstepScope lockstep;  // the decode is done by the next frame, however fast frames come
+  world.ScheduleSceneSwap(SceneWith(nullptr, kRed));
+  Step();
+  world.ScheduleSceneSwap(SceneWith("Sprites/Others/star"));
+  const auto drawn = render->FramesDrawn();
+  Step();
+  ASSERT_GT(render->sprites().PendingCount(), 0u);
+  EXPECT_EQ(render->FramesDrawn(), drawn) << "not shown while its picture loads";
+  auto output = render->display().ReadOutput();
+  ASSERT_TRUE(output);
+  EXPECT_THAT(output->At(135, 240), NearColor(kRed, 2)) << "the scene before stays meanwhile";
+  testing_support::StepUntil(engine, [&] { return render->FramesDrawn() > drawn; });
+  EXPECT_EQ(render->FramesDrawn(), drawn + 1);
+  EXPECT_EQ(render->sprites().PendingCount(), 0u) << "its first frame comes once the picture is there";
+  output = render->display().ReadOutput();
+  ASSERT_TRUE(output);
+  EXPECT_THAT(output->At(135, 240), NearColor(kStar, 4));
+}
+
+TEST_F(RenderSystemTest, PicturesAndFontSizesOfAScenePassedTwoScenesAgoAreReleased) {
+  world.ScheduleSceneSwap(SceneWith("Sprites/Others/star", engine::Color::White(), 80));
+  StepUntilSpritesLoaded();
+  EXPECT_EQ(render->sprites().Count(), 1u);
+  EXPECT_EQ(render->fonts().Count(), 1u);
+  world.ScheduleSceneSwap(SceneWith("Sprites/Others/key", engine::Color::White(), 120));
+  StepUntilSpritesLoaded();
+  EXPECT_EQ(render->sprites().Count(), 2u) << "the scene just left keeps its pictures";
+  EXPECT_EQ(render->fonts().Count(), 2u);
+  world.ScheduleSceneSwap(SceneWith("Sprites/Others/key", engine::Color::White(), 120));
+  StepUntilSpritesLoaded();
+  EXPECT_EQ(render->sprites().Count(), 1u) << "the star, drawn two scenes ago, is gone; the key stays";
+  EXPECT_EQ(render->fonts().Count(), 1u) << "so is its font size";
+  world.ScheduleSceneSwap(SceneWith("Sprites/Others/star"));
+  StepUntilSpritesLoaded();
+  EXPECT_THAT(CanvasPixel(540, 960), NearColor(kStar, 4)) << "loaded again when asked for";
+}
+
+TEST_F(RenderSystemTest, AFrameThatChangesLittleShowsWhatAWholeDrawShows) {
+  Image* back = Place("back", 0, 0, 1080, 1920)->AddComponent<Image>();
+  back->sprite = {"Sprites/Others/room1"};
+  Image* lamp = Square("lamp", 100, 100, kRed);
+  Image* other = Square("other", 500, 900, {0, 0, 1, 0.5f});
+  auto* label = Place("label", 60, 1500, 960, 100)->AddComponent<engine::Text>();
+  label->text = "あいう";
+  label->fontSize = 60;
+  StepUntilSpritesLoaded();
+  const std::function<void()> changes[] = {
+      [&] { lamp->color = {0, 1, 0, 1}; },                                      // a colour
+      [&] { lamp->gameObject().rect.anchoredPosition.x += 37; },                // a move
+      [&] { other->gameObject().rect.rotation = 20; },                          // a turn
+      [&] { label->text = "あいうえお"; },                                       // text typed on
+      [&] { other->gameObject().SetActive(false); },                            // hidden
+      [&] { lamp->color = {1, 1, 0, 0.5f}; },                                   // faded over the room
+      [&] { back->gameObject().rect.anchoredPosition.x = 3; },                  // the whole room moves
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    Step();
+    auto shown = render->display().ReadOutput();
+    auto whole = render->Capture();
+    ASSERT_TRUE(shown && whole);
+    EXPECT_TRUE(shown->pixels == whole->pixels);
   }
 }
 

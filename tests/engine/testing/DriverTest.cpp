@@ -11,6 +11,8 @@
 #include "../render/ImageCompare.h"
 #include "../render/RenderFixture.h"
 #include "engine/core/BackgroundWorker.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FieldTraits.h"
 #include "engine/testing/Driver.h"
@@ -71,6 +73,7 @@ class DriverRun : public ::testing::Test {
     std::ofstream(content.Path() / "Scenes" / "Room.json") << kScene;
   }
   Driver& Started(engine::testing::DriverOptions options = {}) {
+    driver.reset();  // one driver at a time, as a restarted script has
     driver = std::make_unique<Driver>(content.Path(), options);
     driver->LoadScene("Room");
     return *driver;
@@ -155,6 +158,25 @@ TEST_F(DriverRun, RunsAScriptAndNamesTheFailingLine) {
   } catch (const ScriptError& e) {
     EXPECT_EQ(std::string(e.what()), "s.txt:2: tap-object Canvas/Nope: no object \"Canvas/Nope\"");
   }
+}
+
+TEST_F(DriverRun, EveryDriverRepeatsTheRandomDrawsAndOnlyRecordsLinks) {
+  auto draws = [] {
+    std::vector<std::size_t> out;
+    for (int i = 0; i < 20; ++i) out.push_back(engine::Random::Index(1000));
+    return out;
+  };
+  Started();
+  const std::vector<std::size_t> first = draws();
+  engine::log::Capture log;
+  Started();  // a second driver
+  EXPECT_EQ(draws(), first);
+
+  engine::platform::Platform::Current().OpenLink("https://example.com/review");
+  EXPECT_EQ(driver->links().opened(), std::vector<std::string>{"https://example.com/review"});
+  EXPECT_TRUE(log.Mentions("https://example.com/review")) << "logged";
+  driver.reset();
+  EXPECT_EQ(engine::platform::Platform::Installed(), nullptr) << "the system's platform serves again";
 }
 
 TEST_F(DriverRun, ScreenshotsShowTheWorldAsItIsNow) {

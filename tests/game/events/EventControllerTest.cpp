@@ -90,14 +90,18 @@ TEST_F(Controller, InventoryOfASceneThatIsGoneSelectsNothing) {
 TEST_F(Controller, FinishedRuleIsSavedAsDoneAndAnnouncedBeforeADueDetectRuleStarts) {
   WriteEvents({{"e1", false}, {"e2", false}});
   WriteRules({{"r1", "e1", "Tap", "Desk"}, {"r2", "e2", "DetectEvent", "", "e1"}});
-  events->onDoneWithId.Add([this](const std::string& id) {
-    bool saved = ReadSaved("Event").find(id + ",True") != std::string::npos;
-    Note("then " + id + (saved ? " saved" : " unsaved") + (InputEnabled() ? "" : ", a rule runs"));
+  // The listeners see the flag at once; the file has it when the completion
+  // ends, before the detect rule it made due runs.
+  auto saved = [this](const std::string& id) { return ReadSaved("Event").find(id + ",True") != std::string::npos; };
+  events->onDoneWithId.Add([this, saved](const std::string& id) {
+    Note("then " + id + (EventController::IsDone(id) ? " done" : " not done") + (InputEnabled() ? "" : ", a rule runs") +
+         (id == "e2" && saved("e1") ? ", e1 saved" : ""));
   });
 
   events->TapEventObject("Desk");
   Settle();
-  EXPECT_EQ(happened_, (Happened{"done e1", "then e1 saved, a rule runs", "done e2", "then e2 saved, a rule runs"}));
+  EXPECT_EQ(happened_, (Happened{"done e1", "then e1 done, a rule runs", "done e2", "then e2 done, a rule runs, e1 saved"}));
+  EXPECT_TRUE(saved("e2"));
   ASSERT_EQ(done.size(), 2u);
   EXPECT_NEAR(done[1].time - done[0].time, 0.1, 1.5 / 60) << "the detect rule starts as e1 is done";
 }

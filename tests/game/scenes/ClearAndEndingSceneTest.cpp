@@ -12,7 +12,9 @@
 #include "game/data/ItemCsv.h"
 #include "game/scenes/FlowSceneFixture.h"
 #include "game/scenes/IntermediaryScene.h"
+#include "game/ui/AlertManager.h"
 #include "game/services/ads/SimulatedAdsPlatform.h"
+#include "support/KillAtStorageStep.h"
 
 namespace {
 
@@ -105,6 +107,48 @@ TEST_F(ClearSceneTest, AClearIsSavedAndTheChapterTakesItsOwnStep) {
     EXPECT_FALSE(Indicator());
   }
   EXPECT_TRUE(SavedHasLine("Event", "e2002,True,True,False")) << "hint flags stay";
+}
+
+// Killed at any storage step of recording a clear, the next start continues
+// in the next chapter with the clear recorded; only a kill before anything
+// landed goes on in the chapter played, where it stood.
+TEST_F(ClearSceneTest, AClearKilledAtAnyStepContinuesInTheNextChapter) {
+  std::string chapters = kChapters;
+  const std::string closed = "c04,4,第四の部屋,False";
+  chapters.replace(chapters.find(closed), closed.size(), "c04,4,第四の部屋,True");
+  auto playing = [&] {
+    WriteSaved("Chapter", chapters);
+    WriteSaved("Event", "Id,IsDone,IsOpenHint,IsOpenHint2\ne4001,True,False,False\ne4002,False,False,False\n"
+                        "e5001,False,False,False\n");
+    game::CsvCache::ResetForTesting();
+    driver.LoadScene("TitleScene");
+    driver.Frames(1);
+  };
+  playing();
+  int steps = 0;
+  {
+    testing_support::KillAtStorageStep count(data.Path(), 1000);
+    Enter("IntermediaryScene", "c04");
+    steps = count.Steps();
+  }
+  for (int at = 1; at <= steps; ++at) {
+    SCOPED_TRACE("killed at step " + std::to_string(at) + " of " + std::to_string(steps));
+    playing();
+    {
+      testing_support::KillAtStorageStep kill(data.Path(), at);
+      Enter("IntermediaryScene", "c04");
+      kill.Restore();
+    }
+    game::AlertManager::CloseOpenPopup();  // the save failure's, which died with the game
+    game::CsvCache::ResetForTesting();
+    driver.LoadScene("TitleScene");
+    driver.Frames(2);
+    driver.TapObject("Canvas/Continue");
+    ASSERT_TRUE(Manager().CurrentChapter);
+    EXPECT_EQ(Manager().CurrentChapter->Number, at == 1 ? "4" : "5");
+    EXPECT_EQ(game::ChapterCsv::GetCsv().GetById("c04")->Clear, at > 1);
+    Until([&] { return ActiveScene() == "MainScene" && Manager().EnablePlayerInput(); });
+  }
 }
 
 TEST_F(ClearSceneTest, AFailedAdLoadFreesTheTapThreeSecondsLater) {

@@ -180,14 +180,16 @@ TEST_F(TitleSceneTest, StartingAChapterMarksExactlyTheEarlierChaptersPlayed) {
   EXPECT_TRUE(SavedHasLine("Event", "e4001,True,False,False")) << "saved after the last start, of chapter 9";
 }
 
-TEST_F(TitleSceneTest, TheEventTableIsSavedBeforeTheInventory) {
+TEST_F(TitleSceneTest, AnInventoryThatCannotBeWrittenLeavesTheEventsRewritten) {
   WriteSaved("Event", kProgress);
   game::ItemCsv::GetCsv();
   std::filesystem::create_directory(data.Path() / "Item");  // the inventory cannot be written
   game::Chapter first;
   first.Number = "1";
-  EXPECT_ANY_THROW(game::ChaptersView::SetupChapterData(first));
+  EXPECT_NO_THROW(game::ChaptersView::SetupChapterData(first));
   EXPECT_TRUE(SavedHasLine("Event", "e1001,False,True,True")) << "progress is rewritten all the same";
+  EXPECT_TRUE(game::ItemCsv::GetCsv().All().empty());
+  EXPECT_TRUE(Logged("could not save Item"));
 }
 
 TEST_F(TitleSceneTest, ContinueEntersTheChapterOfTheFirstEventNotDone) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/HintCsv.h"
 #include "game/services/AddressableAssetLoader.h"
+#include "game/text/TextView.h"
 #include "game/ui/HintViewFixture.h"
 
 namespace {
@@ -73,7 +74,9 @@ TEST_F(HintViewTest, UnlockPathsByLoadAndShowOutcome) {
     ASSERT_EQ(PopupShown(), c.popupShown);
     if (c.popupShown) {
       EXPECT_EQ(popup->TitleText->text, c.popupTitle);
-      EXPECT_EQ(popup->MessageText->text, !c.popupTitle.empty() ? game::kAdLoadFailedMessage : answer ? hint->Hint2 : hint->Hint1);
+      // A hint's "\\n" escapes show as line breaks.
+      EXPECT_EQ(popup->MessageText->text, !c.popupTitle.empty() ? game::kAdLoadFailedMessage
+                                          : game::TextView::ConvertLineBreaks(answer ? hint->Hint2 : hint->Hint1));
       popup->Close();
     }
     if (c.unlocked) {
