@@ -55,7 +55,8 @@ void KeypadRiddle::CheckContent(engine::ContentReport& report) const {
   EventMatchValues::CheckContent(report);
   ReportMissingEntries(report, "ButtonImages", ButtonImages);
   if (RememberedPresses <= 0)
-    report.Error("RememberedPresses", "is " + std::to_string(RememberedPresses) + "; the keypad remembers one press");
+    report.Error("RememberedPresses",
+                 "RememberedPresses is " + std::to_string(RememberedPresses) + "; the keypad remembers one press");
 }
 
 void RegisterKeypadRiddleTypes() {

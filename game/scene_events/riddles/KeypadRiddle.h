@@ -24,10 +24,10 @@ class KeypadRiddle : public EventMatchValues {
   std::int32_t RememberedPresses = 6;
 
   void OnTouchWithObject(EventInterface& obj) override;
+  void CheckContent(engine::ContentReport& report) const override;
 
  protected:
   void SyncObjectState() override;
-  void CheckContent(engine::ContentReport& report) const override;
 
  private:
   static constexpr float kPressedSeconds = 0.5f;
