@@ -12,6 +12,7 @@
 #include "game/scene_events/EventCharacter.h"
 #include "game/scene_events/EventObjectViewTransition.h"
 #include "game/scene_events/EventTextObject.h"
+#include "game/scene_events/EventViewTransition.h"
 #include "game/scene_events/riddles/EventRiddle.h"
 #include "game/views/DefaultView.h"
 
@@ -73,6 +74,8 @@ void Collect(const engine::GameObject& object, Found& found, const std::string& 
     if (dynamic_cast<const EventRiddle*>(component.get())) AddOnce(found.riddles, name);
     if (const auto* transition = dynamic_cast<const EventObjectViewTransition*>(component.get()))
       AddOnce(found.links, transition->Key);
+    if (const auto* opener = dynamic_cast<const EventViewTransition*>(component.get()))
+      AddOnce(found.links, opener->ViewLabel);
     if (const auto* view = dynamic_cast<const DefaultView*>(component.get()))
       for (const std::string* link : {&view->LeftViewName, &view->RightViewName, &view->BackViewName})
         AddOnce(found.links, *link);
