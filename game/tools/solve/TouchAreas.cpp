@@ -70,6 +70,7 @@ void Collect(const json& object, Found& found, const std::string& path = "") {
     }
     if (IsComponentOf(type, "EventRiddle")) AddOnce(found.riddles, name);
     if (type == "EventObjectViewTransition") AddOnce(found.links, TextOf(component, "Key"));
+    if (type == "EventViewTransition") AddOnce(found.links, TextOf(component, "ViewLabel"));
     for (const char* field : {"LeftViewName", "RightViewName", "BackViewName", "LinkedLeftView", "LinkedRightView"})
       AddOnce(found.links, TextOf(component, field));
   }
