@@ -131,11 +131,13 @@ void BaseView::PlayTransitionEffect(bool show, Callback onFinish) {
     finish();
     return;
   }
-  effect->effectFactor = show ? 0.f : 1.f;
+  // The layer covers the view's picture: an opening view is uncovered, a
+  // closing one covered again.
+  effect->effectFactor = show ? 1.f : 0.f;
   if (show)
-    effect->Show();
-  else
     effect->Hide();
+  else
+    effect->Show();
   if (!After(effect->duration, finish)) {
     engine::log::Warning("view " + ViewName + ": no ActiveUtility to time the transition effect; completing at once");
     finish();

@@ -7,6 +7,8 @@
 #include "ViewFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TransitionEffect.h"
 #include "game/views/BaseView.h"
 #include "game/views/DefaultView.h"
 #include "game/views/EffectView.h"
@@ -124,6 +126,23 @@ TEST_F(ViewStackTest, SquareOverDefaultOpensWithItsAnimationAndKeepsTheViewBelow
   EXPECT_FALSE(room->IsEnabledEventInterfaces());
   EXPECT_TRUE(room->gameObject().activeSelf());
   EXPECT_FALSE(Logged("without its finish event"));
+}
+
+TEST_F(ViewStackTest, SquareOpenedWithItsEffectEndsUncovered) {
+  WriteTemplate("Close1", R"({ "name": "CloseUpOne", "components": [ { "type": "SquareView", "ViewType": "Square",
+      "ControlButtons": "Back", "_eventInterfaces": "CloseUpOne/EventInterfaces", "Image": "CloseUpOne/Image" } ],
+      "children": [ { "name": "Image", "components": [ { "type": "Image" },
+                      { "type": "TransitionEffect", "look": "Fade", "duration": 0.3 } ] },
+                    { "name": "EventInterfaces" } ] })");
+  OpenAndSettle("RoomA", Type::None);
+  views->OpenView("Close1", Type::Effect);
+  ASSERT_TRUE(StepUntil([this] { return ViewNamed("Close1") != nullptr; }));
+  auto* effect = ViewNamed("Close1")->Image->GetComponent<engine::TransitionEffect>();
+  Step();
+  EXPECT_GT(effect->effectFactor, 0.5f) << "the picture starts covered";
+  Settle();
+  EXPECT_EQ(CurrentName(), "Close1");
+  EXPECT_FLOAT_EQ(effect->effectFactor, 0) << "and ends uncovered";
 }
 
 TEST_F(ViewStackTest, DefaultWithDefaultFadesThroughTheEffectLayerBeforeTheOldViewsGo) {
