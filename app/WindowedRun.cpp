@@ -13,6 +13,12 @@
 #include "game/scenes/AdsPreference.h"
 
 namespace app {
+namespace {
+
+// The game's name, on the window and on its error box.
+constexpr const char* kGameName = "ともしびの鍵";
+
+}  // namespace
 
 int RunWindowed(const Options& options) {
   try {
@@ -25,7 +31,7 @@ int RunWindowed(const Options& options) {
     engine.AddSystem<engine::AddressableAssets>(engine);
     engine.AddSystem<engine::AudioSystem>();
     engine::platform::DisplayOptions display;
-    display.title = "Escape";
+    display.title = kGameName;
     display.width = static_cast<int>(engine::kDefaultWindowSize.x);
     display.height = static_cast<int>(engine::kDefaultWindowSize.y);
     auto* render = engine.AddSystem<engine::RenderSystem>(display);
@@ -38,7 +44,7 @@ int RunWindowed(const Options& options) {
     // The console may not be seen by someone who started the game from a
     // desktop: the message box tells them too (where there is a display).
     engine::log::Error(e.what());
-    engine::platform::ShowErrorMessage("Escape", std::string("The game cannot start:\n") + e.what());
+    engine::platform::ShowErrorMessage(kGameName, std::string("The game cannot start:\n") + e.what());
     return 1;
   }
 }

@@ -38,6 +38,7 @@
 #include "game/scene_events/riddles/EventRiddleSpriteValue.h"
 #include "game/scene_events/riddles/EventRiddleSwitchValue.h"
 #include "game/scene_events/riddles/EventRiddleTextValue.h"
+#include "game/scene_events/riddles/KeypadRiddle.h"
 #include "game/scene_events/scripts/E5001.h"
 #include "game/scene_events/scripts/E5008.h"
 #include "game/scene_events/scripts/E8001.h"
@@ -70,6 +71,7 @@
 #include "game/ui/ItemsView.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupButton.h"
+#include "game/ui/TextLogView.h"
 #include "game/ui/RowLayout.h"
 #include "game/ui/input/InputBase.h"
 #include "game/ui/input/InputChoise.h"
@@ -77,6 +79,7 @@
 #include "game/ui/input/InputText.h"
 #include "game/ui/input/InputView.h"
 #include "game/ui/input/InputWheels.h"
+#include "game/ui/input/WheelButton.h"
 #include "game/views/BaseView.h"
 #include "game/views/DefaultView.h"
 #include "game/views/EffectView.h"
@@ -119,9 +122,11 @@ void RegisterGameTypes() {
     RegisterPopupTypes();
     RegisterPopupButtonTypes();
     RegisterHintViewTypes();
+    RegisterTextLogViewTypes();
     RegisterRowLayoutTypes();
     RegisterInputBaseTypes();
     RegisterInputWheelsTypes();
+    RegisterWheelButtonTypes();
     RegisterInputChoiseTypes();
     RegisterInputNumbersTypes();
     RegisterInputTextTypes();
@@ -171,6 +176,7 @@ void RegisterGameTypes() {
     RegisterBackAlleyB_Box_RiddleTypes();
     RegisterBackAlleyB_Cabinet_RiddleTypes();
     RegisterBackAlleyC_Tv_RiddleTypes();
+    RegisterKeypadRiddleTypes();
     RegisterItemControllerTypes();
     RegisterItemFrameTypes();
     RegisterItemViewTypes();

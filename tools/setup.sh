@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig libfontconfig-dev fonts-noto-cjk
-  sox libsox-fmt-all xvfb xauth
+  sox libsox-fmt-all
 )
 
 missing=()

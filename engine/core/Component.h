@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class ContentReport;
 class GameObject;
 class World;
 class RoutineScheduler;
@@ -50,6 +51,11 @@ class Component : public Object {
 
   template <class T>
   T* GetComponent() const;
+
+  // Reports what is wrong in this component's own scene data; nothing here.
+  // Called on detached object trees by the content check, and by components
+  // that check themselves at run time.
+  virtual void CheckContent(ContentReport&) const {}
 
  protected:
   virtual void Awake() {}

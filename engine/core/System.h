@@ -36,6 +36,12 @@ class SystemHost {
   // Ends the run loop after the current frame.
   virtual void Quit() = 0;
 
+  // The pace the run loop keeps: frames per second and vertical syncs per frame.
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetVSyncCount(int count) { vSyncCount_ = count; }
+  int VSyncCount() const { return vSyncCount_; }
+
   template <class T, class... Args>
   T* AddSystem(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
@@ -61,6 +67,8 @@ class SystemHost {
 
  private:
   std::vector<std::unique_ptr<System>> systems_;
+  int targetFrameRate_ = 60;
+  int vSyncCount_ = 1;
 };
 
 }  // namespace engine

@@ -14,11 +14,18 @@ bool IsWide(char32_t c) {
 
 bool Contains(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
 
-// Characters that must not begin a line, and those that must not end one.
+// Characters that must not begin a line (closing punctuation and quotes,
+// small kana, iteration marks, wave dashes), and those that must not end one.
 bool NoBreakBefore(char32_t c) {
-  return Contains(U"、。，．・：；？！ー）」』】〕〉》〙〗ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥,.!?;:)]}", c);
+  return Contains(U"、。，．・：；？！ー）」』】〕〉》〙〗”’〞〟ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ々ゝゞヽヾ〜～…‥,.!?;:)]}", c);
 }
-bool NoBreakAfter(char32_t c) { return Contains(U"（「『【〔〈《〘〖([{", c); }
+bool NoBreakAfter(char32_t c) { return Contains(U"（「『【〔〈《〘〖“‘〝([{", c); }
+
+bool IsKana(char32_t c) { return c >= 0x3041 && c <= 0x30FF; }
+
+bool IsBreakOpportunity(char32_t before, char32_t after) {
+  return after != ' ' && (before == ' ' || ((IsWide(after) || IsWide(before)) && !NoBreakBefore(after) && !NoBreakAfter(before)));
+}
 
 int Measure(std::string_view text, size_t begin, size_t end, const std::function<int(char32_t)>& advance) {
   int width = 0;
@@ -26,26 +33,49 @@ int Measure(std::string_view text, size_t begin, size_t end, const std::function
   return width;
 }
 
-}  // namespace
-
-char32_t NextCodepoint(std::string_view text, size_t& pos) {
-  const unsigned char lead = static_cast<unsigned char>(text[pos++]);
-  if (lead < 0x80) return lead;
-  const int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
-  if (extra == 0 || pos + extra > text.size()) return 0xFFFD;
-  char32_t c = lead & (0x3F >> extra);
-  for (int i = 0; i < extra; ++i) {
-    const unsigned char next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) return 0xFFFD;  // resumes after the lead byte
-    c = (c << 6) | (next & 0x3F);
+// A wrapped paragraph must not end on a line of one kana (and the
+// punctuation after it): the break before it moves back to the nearest
+// earlier opportunity within the line before, when the line then still fits.
+void KeepLastKanaWithItsWord(std::string_view text, std::vector<TextLine>& lines, size_t paragraphFirst, int maxWidth,
+                             const std::function<int(char32_t)>& advance) {
+  if (lines.size() < paragraphFirst + 2) return;
+  TextLine& last = lines.back();
+  TextLine& before = lines[lines.size() - 2];
+  int letters = 0;
+  bool kana = false;
+  for (size_t pos = last.begin; pos < last.end;) {
+    const char32_t c = NextCodepoint(text, pos);
+    if (NoBreakBefore(c)) continue;
+    ++letters;
+    kana = IsKana(c);
   }
-  pos += extra;
-  return c;
+  if (letters != 1 || !kana) return;
+  // The code point starts of the line before, to step back through.
+  std::vector<size_t> starts;
+  for (size_t pos = before.begin; pos < before.end; NextCodepoint(text, pos)) starts.push_back(pos);
+  for (size_t k = starts.size() - 1; k > 0; --k) {
+    size_t p = starts[k - 1];
+    const char32_t prev = NextCodepoint(text, p);
+    size_t q = starts[k];
+    const char32_t next = NextCodepoint(text, q);
+    if (!IsBreakOpportunity(prev, next)) continue;
+    const int width = Measure(text, starts[k], last.end, advance);
+    if (width > maxWidth) return;
+    before.end = starts[k];
+    while (before.end > before.begin && text[before.end - 1] == ' ') --before.end;
+    before.width = Measure(text, before.begin, before.end, advance);
+    last.begin = starts[k];
+    last.width = width;
+    return;
+  }
 }
+
+}  // namespace
 
 std::vector<TextLine> BreakLines(std::string_view text, int maxWidth, const std::function<int(char32_t)>& advance) {
   std::vector<TextLine> lines;
   size_t start = 0;
+  size_t paragraphFirst = 0;  // the first line of the paragraph being broken
   size_t breakAt = kNone;  // where the next line would start
   size_t breakEnd = 0;     // where this line would end, spaces left out
   int width = 0;
@@ -59,14 +89,15 @@ std::vector<TextLine> BreakLines(std::string_view text, int maxWidth, const std:
     const char32_t c = NextCodepoint(text, pos);
     if (c == '\n') {
       emit(at);
+      KeepLastKanaWithItsWord(text, lines, paragraphFirst, maxWidth, advance);
+      paragraphFirst = lines.size();
       start = pos;
       width = 0;
       breakAt = kNone;
       prev = 0;
       continue;
     }
-    if (at > start && c != ' ' &&
-        (prev == ' ' || ((IsWide(c) || IsWide(prev)) && !NoBreakBefore(c) && !NoBreakAfter(prev)))) {
+    if (at > start && IsBreakOpportunity(prev, c)) {
       breakAt = at;
       breakEnd = at;
     }
@@ -87,6 +118,7 @@ std::vector<TextLine> BreakLines(std::string_view text, int maxWidth, const std:
     prev = c;
   }
   emit(text.size());
+  KeepLastKanaWithItsWord(text, lines, paragraphFirst, maxWidth, advance);
   return lines;
 }
 

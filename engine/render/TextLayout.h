@@ -2,12 +2,17 @@
 // Line breaking for UTF-8 text: "\n" always breaks; a line wider than the
 // limit breaks at its last opportunity: after a space (Latin words), or
 // between two characters where one is Japanese or Chinese (not before
-// closing punctuation or small kana, not after opening brackets). A word
-// wider than the whole line is broken between characters.
+// closing punctuation and quotes, small kana, iteration marks or wave
+// dashes, not after opening brackets and quotes). A word wider than the
+// whole line is broken between characters. A wrapped paragraph does not end
+// on a line of a single kana when an earlier break in the line before leaves
+// both lines fitting.
 
 #include <functional>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -18,9 +23,7 @@ struct TextLine {
   bool operator==(const TextLine&) const = default;
 };
 
-// The code point at `pos` (advanced past it); invalid bytes read as U+FFFD.
-char32_t NextCodepoint(std::string_view text, size_t& pos);
-
+// Characters are stepped with NextCodepoint (engine/core/Utf8.h).
 std::vector<TextLine> BreakLines(std::string_view text, int maxWidth, const std::function<int(char32_t)>& advance);
 
 }  // namespace engine

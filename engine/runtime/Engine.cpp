@@ -50,7 +50,7 @@ void Engine::Run() {
   auto next = last;
   while (!quit_) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate_)));
+        std::chrono::duration<double>(1.0 / std::max(1, TargetFrameRate())));
     next += frame;
     auto now = Clock::now();
     if (next < now - frame) next = now;  // fell behind: do not try to catch up

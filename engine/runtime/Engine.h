@@ -36,18 +36,11 @@ class Engine : public SystemHost {
   void Quit() override { quit_ = true; }
   bool QuitRequested() const { return quit_; }
 
-  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
-  int TargetFrameRate() const { return targetFrameRate_; }
-  void SetVSyncCount(int count) { vSyncCount_ = count; }
-  int VSyncCount() const { return vSyncCount_; }
-
  private:
   std::filesystem::path content_;
   World world_;
   std::unique_ptr<SceneManager> scenes_;
   bool quit_ = false;
-  int targetFrameRate_ = 60;
-  int vSyncCount_ = 1;
 };
 
 }  // namespace engine

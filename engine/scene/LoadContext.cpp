@@ -9,7 +9,7 @@ void LoadContext::Fail(const std::string& what) const {
   if (!objectPath.empty()) message += ": " + objectPath;
   if (!field.empty()) message += ": " + field;
   message += ": " + what;
-  throw SceneDataError(message);
+  throw SceneDataError(message, file_, objectPath, field);
 }
 
 void LoadContext::Defer(std::function<void(LoadContext&)> fixup) {

@@ -12,10 +12,23 @@ namespace engine {
 class GameObject;
 
 // A scene file that cannot be loaded. The message names the file, the object
-// path and the field.
+// path and the field; errors met inside a file also give the file, the path
+// and the field on their own, for tools that point at the line.
 class SceneDataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  SceneDataError(const std::string& message, std::string file, std::string objectPath, std::string field)
+      : std::runtime_error(message), file_(std::move(file)), objectPath_(std::move(objectPath)), field_(std::move(field)) {}
+
+  // "" when not known.
+  const std::string& File() const { return file_; }
+  // From a top-level object of the file: "Room/Lock".
+  const std::string& ObjectPath() const { return objectPath_; }
+  // An object key ("rect") or a component's field ("EventRiddleColorValue.Colors").
+  const std::string& Field() const { return field_; }
+
+ private:
+  std::string file_, objectPath_, field_;
 };
 
 class LoadContext {

@@ -1,30 +1,14 @@
 #include "game/data/Property.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "engine/core/Log.h"
 #include "game/data/DataError.h"
 
 namespace game {
-namespace {
 
-// The readable name of a C++ type, for messages.
-std::string KindName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
-}
+void LogUndefinedKind(const std::string& kindName) { engine::log::Error("Undefine:" + kindName); }
 
-}  // namespace
-
-void LogUndefinedKind(const std::type_info& kind) { engine::log::Error("Undefine:" + KindName(kind)); }
-
-void ThrowNoTextForm(const std::string& name, const std::type_info& kind) {
-  throw DataError("property " + name + " is of kind " + KindName(kind) + ", which has no table text form");
+void ThrowNoTextForm(const std::string& name, const std::string& kindName) {
+  throw DataError("property " + name + " is of kind " + kindName + ", which has no table text form");
 }
 
 PropertySet::PropertySet(std::initializer_list<Property> declared) {

@@ -9,15 +9,15 @@
 //   }
 //
 // The inherited "Id" is added in front. Members of a kind without a table
-// conversion (see CsvValue.h) may be listed too: setting them logs
-// "Undefine:" and the kind's name and changes nothing.
+// conversion (see CsvValue.h) may be listed too, with a name for their kind
+// ({"Slots", &Item::Slots, "list"}): setting them logs "Undefine:" and that
+// name and changes nothing.
 
 #include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "game/data/CsvEntity.h"
@@ -32,9 +32,14 @@ concept CsvConvertible = requires(std::string_view text, Value& value) {
 
 class Property {
  public:
+  // A member of a kind with a table text form.
   template <class Record, class Value>
-    requires std::derived_from<Record, CsvEntity>
+    requires std::derived_from<Record, CsvEntity> && CsvConvertible<Value>
   Property(std::string name, Value Record::*member);
+  // A member of a kind without one; `kindName` names the kind in messages.
+  template <class Record, class Value>
+    requires std::derived_from<Record, CsvEntity> && (!CsvConvertible<Value>)
+  Property(std::string name, Value Record::*member, std::string kindName);
 
   const std::string& Name() const { return name_; }
 
@@ -68,23 +73,23 @@ class PropertySet {
 };
 
 // Unsupported kinds get no conversion; both directions report the kind.
-[[noreturn]] void ThrowNoTextForm(const std::string& name, const std::type_info& kind);
-void LogUndefinedKind(const std::type_info& kind);
+[[noreturn]] void ThrowNoTextForm(const std::string& name, const std::string& kindName);
+void LogUndefinedKind(const std::string& kindName);
 
 template <class Record, class Value>
-  requires std::derived_from<Record, CsvEntity>
+  requires std::derived_from<Record, CsvEntity> && CsvConvertible<Value>
 Property::Property(std::string name, Value Record::*member) : name_(std::move(name)) {
-  if constexpr (CsvConvertible<Value>) {
-    set_ = [member](CsvEntity& record, std::string_view text) {
-      csv_value::Parse(text, static_cast<Record&>(record).*member);
-    };
-    get_ = [member](const CsvEntity& record) {
-      return csv_value::Format(static_cast<const Record&>(record).*member);
-    };
-  } else {
-    set_ = [](CsvEntity&, std::string_view) { LogUndefinedKind(typeid(Value)); };
-    get_ = [name = name_](const CsvEntity&) -> std::string { ThrowNoTextForm(name, typeid(Value)); };
-  }
+  set_ = [member](CsvEntity& record, std::string_view text) {
+    csv_value::Parse(text, static_cast<Record&>(record).*member);
+  };
+  get_ = [member](const CsvEntity& record) { return csv_value::Format(static_cast<const Record&>(record).*member); };
+}
+
+template <class Record, class Value>
+  requires std::derived_from<Record, CsvEntity> && (!CsvConvertible<Value>)
+Property::Property(std::string name, Value Record::*, std::string kindName) : name_(std::move(name)) {
+  set_ = [kindName](CsvEntity&, std::string_view) { LogUndefinedKind(kindName); };
+  get_ = [name = name_, kindName](const CsvEntity&) -> std::string { ThrowNoTextForm(name, kindName); };
 }
 
 }  // namespace game

@@ -13,12 +13,14 @@ namespace game {
 const PropertySet& Settings::Properties() {
   static const PropertySet properties{{"SoundEffect", &Settings::SoundEffect},
                                       {"MusicVolume", &Settings::MusicVolume},
-                                      {"Ads", &Settings::Ads}};
+                                      {"Ads", &Settings::Ads},
+                                      {"TextSpeed", &Settings::TextSpeed}};
   return properties;
 }
 
 SettingsCsv::SettingsCsv() : CsvBase("Settings", SavedTable::Progress) {
   EnsureColumn("Ads");
+  EnsureColumn("TextSpeed");
   KeepMusicVolumesInRange();
 }
 

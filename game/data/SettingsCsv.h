@@ -11,6 +11,9 @@ struct Settings : CsvEntity {
   float MusicVolume = 0.0f;  // 0 to 1
   // The player allows ads. Saved copies older than this column allow them.
   bool Ads = true;
+  // The text speed by name (Slow, Normal, Fast, Instant). Saved copies older
+  // than this column read Normal.
+  std::string TextSpeed = "Normal";
 
   static const PropertySet& Properties();
 };

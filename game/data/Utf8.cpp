@@ -1,59 +1,26 @@
 #include "game/data/Utf8.h"
 
+#include "engine/core/Utf8.h"
+
 namespace game {
-namespace {
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The length of the sequence a lead byte starts, 0 for a byte that starts none.
-size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// The range the second byte must fall in after `lead`; it narrows for the
-// leads whose short forms would be overlong, surrogates or too large.
-bool SecondByteFits(unsigned char lead, unsigned char second) {
-  switch (lead) {
-    case 0xE0: return second >= 0xA0 && second <= 0xBF;
-    case 0xED: return second >= 0x80 && second <= 0x9F;
-    case 0xF0: return second >= 0x90 && second <= 0xBF;
-    case 0xF4: return second >= 0x80 && second <= 0x8F;
-    default: return IsContinuation(second);
-  }
-}
-
-}  // namespace
 
 Utf8Check CheckUtf8(std::string_view text) {
   Utf8Check check;
-  size_t i = 0;
-  while (i < text.size()) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    if (lead == 0) {
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\0') {
       check.nulAt = i;
       return check;
     }
-    size_t length = SequenceLength(lead);
-    if (length == 0) {
+    const engine::Utf8Step step = engine::DecodeUtf8(text, i);
+    if (step.fault == engine::Utf8Fault::Malformed) {
       check.invalidAt = i;
       return check;
     }
-    for (size_t k = 1; k < length; ++k) {
-      if (i + k == text.size()) {
-        check.cutAt = i;
-        return check;
-      }
-      auto byte = static_cast<unsigned char>(text[i + k]);
-      if (k == 1 ? !SecondByteFits(lead, byte) : !IsContinuation(byte)) {
-        check.invalidAt = i;
-        return check;
-      }
+    if (step.fault == engine::Utf8Fault::CutOff) {
+      check.cutAt = i;
+      return check;
     }
-    i += length;
+    i += step.length;
   }
   return check;
 }

@@ -5,9 +5,14 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/System.h"
 #include "engine/scene/FieldTraits.h"
+#include "engine/scene/SceneManager.h"
+#include "game/data/CsvValue.h"
+#include "game/data/EventCsv.h"
+#include "game/data/Progress.h"
 #include "game/scenes/BackgroundSceneLoad.h"
+#include "game/scenes/ChapterProgress.h"
 #include "game/services/Device.h"
 #include "game/services/PersistentSingleton.h"
 #include "game/services/ShareSheet.h"
@@ -46,6 +51,29 @@ std::shared_ptr<Chapter> FindChapter(const std::string& number) {
   return nullptr;
 }
 
+// Whether an event of a chapter before `chapter` is done.
+bool HasProgressBefore(const Chapter& chapter) {
+  const int number = csv_value::ParseInteger(chapter.Number);
+  for (const auto& event : EventCsv::GetCsv().All())
+    for (int earlier = 1; earlier < number && event->IsDone; ++earlier)
+      if (IsEventOfChapter(event->Id(), std::to_string(earlier))) return true;
+  return false;
+}
+
+// A chapter started from the command line on a folder that has played
+// nothing before it starts as the chapter list would start it; saved
+// progress is left as it is.
+void PrepareStartChapter(const Chapter& chapter) {
+  try {
+    if (chapter.Number == "1" || HasProgressBefore(chapter)) return;
+    Progress::Instance().ChapterStarted(chapter);
+    engine::log::Info("GameManager: no progress before chapter " + chapter.Number +
+                      "; the chapters before it are set as played, as the chapter list does");
+  } catch (const std::exception& e) {
+    engine::log::Error("GameManager: progress for chapter " + chapter.Number + " is not set up: " + e.what());
+  }
+}
+
 }  // namespace
 
 void GameManager::SetStartChapter(std::string number) { StartChapterNumber() = std::move(number); }
@@ -54,14 +82,17 @@ GameManager* GameManager::Instance() { return PersistentSingleton<GameManager>::
 
 void GameManager::Awake() {
   if (!PersistentSingleton<GameManager>::Claim(*this)) return;
-  if (engine::Engine* running = engine::Engine::Current()) {
+  if (engine::SystemHost* running = engine::SystemHost::Current()) {
     running->SetTargetFrameRate(60);
     running->SetVSyncCount(1);
   }
   if (const std::string& number = StartChapterNumber(); !number.empty()) {
     CurrentChapter = FindChapter(number);
     LoadType = game::LoadType::New;
-    if (!CurrentChapter) engine::log::Error("GameManager: the chapter table has no chapter " + number);
+    if (!CurrentChapter)
+      engine::log::Error("GameManager: the chapter table has no chapter " + number);
+    else
+      PrepareStartChapter(*CurrentChapter);
   }
 }
 

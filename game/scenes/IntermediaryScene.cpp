@@ -1,5 +1,6 @@
 #include "game/scenes/IntermediaryScene.h"
 
+#include "engine/canvas/CanvasGeometry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FieldTraits.h"
@@ -36,8 +37,15 @@ constexpr const char* kReviewChapter = "4";
 // or until the last step holding them goes (a completion that never came).
 class AdWait {
  public:
-  AdWait() : blocker_(IntermediaryScene::kAdBlocker) {
-    if (ScreenManager* screen = ScreenManager::Instance()) screen->ShowIndicator();
+  explicit AdWait(const engine::GameObject* place) : blocker_(IntermediaryScene::kAdBlocker) {
+    ScreenManager* screen = ScreenManager::Instance();
+    if (!screen) return;
+    if (place) {
+      const engine::Rect bounds = engine::ComputeGeometry(*place).Bounds();
+      screen->ShowIndicatorAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    } else {
+      screen->ShowIndicator();
+    }
   }
   ~AdWait() { Release(); }
   AdWait(const AdWait&) = delete;
@@ -89,7 +97,12 @@ void IntermediaryScene::Start() {
     engine::log::Error(owner + ": chapter " + chapter->Id() + " has no decimal Number (" + error.what() + "); no picture is shown");
   }
   ShowChapterImageObject(number);
+  if (TapText && !NextChapterOf(*chapter, owner)) TapText->text = EndingTapText;
   AfterClear(*chapter);
+}
+
+void IntermediaryScene::Update() {
+  if (TapText) TapText->gameObject().SetActive(PlayerInputEnabled());
 }
 
 void IntermediaryScene::DoneEvents(const Chapter& chapter) { Progress::Instance().ChapterEventsDone(chapter); }
@@ -119,7 +132,7 @@ void IntermediaryScene::AfterClear(const Chapter& chapter) {
 }
 
 void IntermediaryScene::ShowAd() {
-  auto wait = std::make_shared<AdWait>();
+  auto wait = std::make_shared<AdWait>(IndicatorPlace.get());
   engine::Ref<IntermediaryScene> self(this);
   AdManager::Instance().LoadInterstitialAd([wait, self](bool loaded, const AdError&) {
     QueueOnMainThread([wait, self, loaded] {
@@ -163,6 +176,9 @@ void RegisterIntermediarySceneTypes() {
   engine::RegisterComponent<IntermediaryScene>("IntermediaryScene", [](auto& t) {
     t.Field("ChapterText", &IntermediaryScene::ChapterText);
     t.Field("ChapterImageObjects", &IntermediaryScene::ChapterImageObjects);
+    t.Field("TapText", &IntermediaryScene::TapText);
+    t.Field("EndingTapText", &IntermediaryScene::EndingTapText);
+    t.Field("IndicatorPlace", &IntermediaryScene::IndicatorPlace);
     t.Method("OnTapNextChapter", &IntermediaryScene::OnTapNextChapter);
   });
 }

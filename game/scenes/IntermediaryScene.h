@@ -9,12 +9,15 @@
 //
 // A tap (OnTapNextChapter) enters the next chapter from its beginning; after
 // the last chapter it goes to the ending, and without a current chapter
-// back to the title. While the ad is loading, and for 3 s after, the
-// blocker "IntermediaryScene.ShowAd" and the busy indicator are held; both
-// go on every path, the ad's completion reaching the scene only through the
-// main-thread work queue.
+// back to the title. TapText invites the tap only while a tap works, and
+// after the last chapter says EndingTapText instead. While the ad is
+// loading, and for 3 s after, the blocker "IntermediaryScene.ShowAd" and
+// the busy indicator are held, the indicator centred on IndicatorPlace (off
+// the chapter's picture) when there is one; both go on every path, the ad's
+// completion reaching the scene only through the main-thread work queue.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,11 +40,18 @@ class IntermediaryScene : public engine::Component {
   engine::Ref<engine::Text> ChapterText;
   // Entry i is chapter i + 1's picture.
   std::vector<engine::Ref<engine::GameObject>> ChapterImageObjects;
+  // The invitation to tap, and its text after the last chapter.
+  engine::Ref<engine::Text> TapText;
+  std::string EndingTapText = "タップしてエンディングへ";
+  // Where the busy indicator stands while the ad loads; empty: the centre.
+  engine::Ref<engine::GameObject> IndicatorPlace;
 
   void OnTapNextChapter();
 
  protected:
   void Start() override;
+  // The invitation follows whether a tap works now.
+  void Update() override;
 
  private:
   void ShowChapterImageObject(int chapter);

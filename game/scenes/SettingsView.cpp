@@ -14,6 +14,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/scenes/PlayerInput.h"
 #include "game/services/SoundManager.h"
+#include "game/text/TextSpeed.h"
 #include "game/views/BaseView.h"
 #include "game/views/ViewController.h"
 
@@ -49,6 +50,22 @@ std::optional<bool> OnState(const Toggles& toggles) {
   return std::nullopt;
 }
 
+// The speed toggle of the saved speed is on, the others off.
+void ShowSpeed(const Toggles& toggles, const std::string& speed) {
+  for (const auto& toggle : toggles)
+    if (toggle) toggle->SetIsOnWithoutNotify(toggle->gameObject().name == speed);
+}
+
+// The name of the speed toggle that is on, when it names a speed.
+std::optional<std::string> ChosenSpeed(const Toggles& toggles) {
+  for (const auto& toggle : toggles) {
+    if (!toggle || !toggle->isOn) continue;
+    for (std::string_view name : kTextSpeedNames)
+      if (toggle->gameObject().name == name) return std::string(name);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void SettingsView::Start() {
@@ -57,6 +74,7 @@ void SettingsView::Start() {
   else engine::log::Error("SettingsView " + gameObject().Path() + ": no Slider in scene data");
   ShowPair(Toggles, settings->SoundEffect);
   ShowPair(AdsToggles, settings->Ads);
+  ShowSpeed(TextSpeedToggles, settings->TextSpeed);
 }
 
 void SettingsView::Open() {
@@ -102,6 +120,7 @@ void SettingsView::ReadToggles() {
   const auto settings = SettingsCsv::GetCsv().Settings();
   if (const auto on = OnState(Toggles)) settings->SoundEffect = *on;
   else engine::log::Error("SettingsView " + gameObject().Path() + ": Toggles has no toggle named \"on\"; the sound effect setting is kept");
+  if (const auto speed = ChosenSpeed(TextSpeedToggles)) settings->TextSpeed = *speed;
   if (AdsToggles.empty()) return;
   if (const auto on = OnState(AdsToggles)) settings->Ads = *on;
   else engine::log::Error("SettingsView " + gameObject().Path() + ": AdsToggles has no toggle named \"on\"; the ads setting is kept");
@@ -117,6 +136,7 @@ void RegisterSettingsViewTypes() {
     t.Field("Toggles", &SettingsView::Toggles);
     t.Field("Slider", &SettingsView::Slider);
     t.Field("AdsToggles", &SettingsView::AdsToggles);
+    t.Field("TextSpeedToggles", &SettingsView::TextSpeedToggles);
     t.Method("Open", &SettingsView::Open);
     t.Method("onClickTitle", &SettingsView::onClickTitle);
     t.Method("onClickClose", &SettingsView::onClickClose);

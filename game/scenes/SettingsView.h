@@ -2,7 +2,9 @@
 // The settings panel of the main scene, opened from the menu over the room:
 // sound effects on or off (a pair of toggles whose objects are named "on"
 // and "off"), the music volume (a slider, heard at once while it moves),
-// ads allowed or not (a second on/off pair), a close button and a button
+// ads allowed or not (a second on/off pair), the text speed (one toggle per
+// speed, named as the speed is saved: "Slow", "Normal", "Fast", "Instant"),
+// a close button and a button
 // back to the title. The values come from the Settings table when the panel
 // first starts and are saved to it.
 //
@@ -29,11 +31,13 @@ class SettingsView : public engine::Component {
   engine::Ref<engine::Slider> Slider;
   // Ads: the toggles named "on" and "off"; may be left empty.
   std::vector<engine::Ref<engine::Toggle>> AdsToggles;
+  // The text speed: one toggle per speed; may be left empty.
+  std::vector<engine::Ref<engine::Toggle>> TextSpeedToggles;
 
   // Called by the menu: shows the panel over the current view.
   void Open();
   // Bound to the panel's buttons and widgets in scene data (both toggle
-  // pairs call onToggleSwitch).
+  // pairs and the speed toggles call onToggleSwitch).
   void onClickTitle();
   void onClickClose();
   void onToggleSwitch();
@@ -44,7 +48,7 @@ class SettingsView : public engine::Component {
 
  private:
   void SaveSettings();
-  // Takes the sound and ads toggles into the settings record.
+  // Takes the sound, ads and text speed toggles into the settings record.
   void ReadToggles();
   void Save();
 };

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Registration.h"
-#include "game/ui/AlertManager.h"
+#include "game/services/Alerts.h"
 
 namespace game {
 namespace {
@@ -23,7 +23,7 @@ const char* TitleOf(Reachability reachability) {
 void NetworkChecker::Check() {
   const char* title = TitleOf(engine::platform::Platform::Current().InternetReachability());
   if (!title) return;
-  if (Popup* popup = AlertManager::LivePopup("NetworkChecker")) popup->ShowAlert(title, "");
+  if (Alerts* alerts = Alerts::Live("NetworkChecker")) alerts->ShowAlert(title, "");
 }
 
 void RegisterNetworkCheckerTypes() {

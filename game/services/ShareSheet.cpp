@@ -1,8 +1,7 @@
 #include "game/services/ShareSheet.h"
 
-#include "engine/core/Object.h"
+#include "game/services/Alerts.h"
 #include "game/services/Device.h"
-#include "game/ui/AlertManager.h"
 
 namespace game {
 namespace {
@@ -23,21 +22,23 @@ std::string ClipboardText(const ShareRequest& request) {
 
 void ShowShareSheet(const ShareRequest& request) {
   if (engine::platform::Platform::Current().Share(request)) return;
-  engine::Ref<Popup> popup = AlertManager::LivePopup("Share");
-  if (!popup) return;
-  std::vector<PopupButtonParams> buttons{
+  Alerts* alerts = Alerts::Live("Share");
+  if (!alerts) return;
+  // The buttons ask for the alerts again: a click may come after a scene change.
+  std::vector<AlertButton> buttons{
       {"コピー",
-       [popup, copied = ClipboardText(request)] {
-         if (!popup) return;
-         popup->Close();
-         if (Device::CopyToClipboard(copied)) popup->ShowAlert("", "クリップボードにコピーしました");
+       [copied = ClipboardText(request)] {
+         Alerts* alerts = Alerts::Live("Share");
+         if (!alerts) return;
+         alerts->CloseAlert();
+         if (Device::CopyToClipboard(copied)) alerts->ShowAlert("", "クリップボードにコピーしました");
        }},
       {"閉じる",
-       [popup] {
-         if (popup) popup->Close();
+       [] {
+         if (Alerts* alerts = Alerts::Live("Share")) alerts->CloseAlert();
        }},
   };
-  popup->ShowAlert(request.title, Message(request), std::move(buttons));
+  alerts->ShowAlert(request.title, Message(request), std::move(buttons));
 }
 
 }  // namespace game

@@ -115,6 +115,7 @@ void TextController::StartText(Script script) {
   scriptOnFinish_ = std::move(script.onFinish);
   TextView->ShowTextView();
   TextView->ShowSkipButton(script.skip);
+  speaker_.clear();
   // A scene without interface gating (no GameController) shows the window alone.
   if (GameController* controller = GameController::Instance()) {
     gating_ = controller;
@@ -150,8 +151,10 @@ void TextController::ReadTextDataList() {
 bool TextController::Dispatch(const TextData& step) {
   const std::string& action = step.Action;
   if (action == "Text") {
+    Log.Add(speaker_, TextView::ConvertLineBreaks(step.Params));
     TextView->ReadText(step.Params, ReadNext());
   } else if (action == "SetName") {
+    speaker_ = step.Params;
     TextView->SetNameText(step.Params);
     return false;
   } else if (action == "AddCharacter") {

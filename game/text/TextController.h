@@ -24,6 +24,7 @@
 
 #include "engine/core/Component.h"
 #include "game/data/TextDataCsv.h"
+#include "game/text/TextLog.h"
 #include "game/views/InterfaceViews.h"
 
 namespace game {
@@ -41,6 +42,8 @@ class TextController : public engine::Component {
   engine::Ref<game::TextView> TextView;
   // The groups shown in this scene so far, each once, in first-shown order.
   std::vector<std::string> TextGroupIdLogs;
+  // Every line shown in this scene, with its speaker, for the text log.
+  TextLog Log;
   InterfaceViews InactiveViews =
       InterfaceViews::Operation | InterfaceViews::ItemList | InterfaceViews::Menu | InterfaceViews::Event;
   // The running script's steps and the index of the next one to read.
@@ -96,6 +99,8 @@ class TextController : public engine::Component {
   Callback ReadNext();
 
   bool running_ = false;
+  // The name the running script set last, for the log.
+  std::string speaker_;
   // Counts started scripts; completions compare it to know their script.
   std::uint64_t serial_ = 0;
   Callback scriptOnFinish_;

@@ -5,6 +5,7 @@
 #include "engine/canvas/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/World.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Template.h"
@@ -13,20 +14,10 @@
 #include "game/services/ActiveUtility.h"
 #include "game/services/AddressableAssetLoader.h"
 #include "game/services/SoundManager.h"
+#include "game/text/TextSpeed.h"
 
 namespace game {
 namespace {
-
-// The end of the UTF-8 sequence that starts at `at`; a byte that starts no
-// well-formed sequence counts as one character of its own.
-size_t NextCharacterEnd(std::string_view text, size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-  if (at + length > text.size()) return at + 1;
-  for (size_t i = 1; i < length; ++i)
-    if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return at + 1;
-  return at + length;
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -92,6 +83,7 @@ void TextView::ReadText(const std::string& text, Callback onFinish) {
   CurrentText = ConvertLineBreaks(text);
   onTextFinish = std::move(onFinish);
   IsTextEnd = false;
+  characterInterval_ = CharacterInterval(SavedTextSpeed(), IntervalForCharacterDisplay);
   ReadLine();
 }
 
@@ -105,10 +97,11 @@ void TextView::ReadLine() {
 engine::Routine TextView::TypeCharacter() {
   while (shownBytes_ < CurrentText.size()) {
     const size_t start = shownBytes_;
-    shownBytes_ = NextCharacterEnd(CurrentText, start);
+    shownBytes_ = start + engine::DecodeUtf8(CurrentText, start).length;
     ++LastUpdateCharacter;
     SetText(MainText, CurrentText.substr(0, shownBytes_));
-    co_await engine::WaitSeconds(IsSkip ? SkipTextInterval : IntervalForCharacterDisplay);
+    // No pause at all types the line at once, up to its break.
+    if (const float pause = IsSkip ? SkipTextInterval : characterInterval_; pause > 0) co_await engine::WaitSeconds(pause);
     if (CurrentText[start] == '\n') {
       IsNewLine = true;
       break;

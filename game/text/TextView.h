@@ -49,6 +49,8 @@ class TextView : public engine::Component, public engine::IPointerDownHandler {
   engine::Ref<engine::Text> MainText;
   float CharacterFadeDuration = 0.2f;
   // Pause after each typed character, normally and once skip was pressed.
+  // The normal pause is that of the "Normal" text speed; the player's
+  // saved speed, read as each text starts, scales it (TextSpeed.h).
   float IntervalForCharacterDisplay = 0.05f;
   float SkipTextInterval = 0.01f;
   // Portraits loaded since the last reset, one entry per load.
@@ -115,6 +117,8 @@ class TextView : public engine::Component, public engine::IPointerDownHandler {
 
   // Bytes of CurrentText shown so far (LastUpdateCharacter whole code points).
   size_t shownBytes_ = 0;
+  // The pause of the current text at the player's speed.
+  float characterInterval_ = 0.05f;
   engine::RoutineHandle typing_;
   // Counts resets, so that a portrait arriving after one is not placed.
   int resets_ = 0;

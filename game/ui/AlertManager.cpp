@@ -10,12 +10,7 @@ namespace game {
 AlertManager* AlertManager::Instance() { return PersistentSingleton<AlertManager>::Get(); }
 
 Popup* AlertManager::LivePopup(const std::string& user) {
-  AlertManager* manager = Instance();
-  if (!manager || !manager->Popup) {
-    engine::log::Error(user + ": no popup to show (the AlertManager is missing)");
-    return nullptr;
-  }
-  return manager->Popup.get();
+  return Alerts::Live(user) ? Instance()->Popup.get() : nullptr;
 }
 
 void AlertManager::CloseOpenPopup() {
@@ -23,6 +18,18 @@ void AlertManager::CloseOpenPopup() {
   if (!manager || !manager->Popup || !manager->Popup->gameObject().activeSelf()) return;
   engine::log::Info("AlertManager: the open popup is closed as the scene is left");
   manager->Popup->Close();
+}
+
+void AlertManager::ShowAlert(const std::string& title, const std::string& message, std::vector<AlertButton> buttons) {
+  if (!Popup) return;
+  if (buttons.empty()) return Popup->ShowAlert(title, message);
+  std::vector<PopupButtonParams> params;
+  for (AlertButton& button : buttons) params.push_back({std::move(button.title), std::move(button.onClick)});
+  Popup->ShowAlert(title, message, std::move(params));
+}
+
+void AlertManager::CloseAlert() {
+  if (Popup) Popup->Close();
 }
 
 void AlertManager::Awake() { PersistentSingleton<AlertManager>::Claim(*this); }
@@ -33,6 +40,10 @@ void AlertManager::Update() {
 }
 
 void RegisterAlertManagerTypes() {
+  Alerts::Provide([]() -> Alerts* {
+    AlertManager* manager = AlertManager::Instance();
+    return manager && manager->Popup ? manager : nullptr;
+  });
   engine::RegisterComponent<AlertManager>("AlertManager", [](auto& t) { t.Field("Popup", &AlertManager::Popup); });
 }
 

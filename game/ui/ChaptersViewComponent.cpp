@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/FieldTraits.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -12,6 +13,8 @@ void ChaptersViewComponent::Init(std::shared_ptr<game::Chapter> chap) {
   if (ChapterNumberText) ChapterNumberText->text = "Chap" + Chapter->Number + ".";
   if (ChapterNameText) ChapterNameText->text = Chapter->Open ? Chapter->Title : "???";
   if (ClearMark) ClearMark->SetActive(Chapter->Clear);
+  if (LockMark) LockMark->SetActive(!Chapter->Open);
+  if (Group) Group->alpha = Chapter->Open ? 1.0f : LockedAlpha;
 }
 
 void ChaptersViewComponent::OnClick() {
@@ -23,6 +26,9 @@ void RegisterChaptersViewComponentTypes() {
     t.Field("ChapterNumberText", &ChaptersViewComponent::ChapterNumberText);
     t.Field("ChapterNameText", &ChaptersViewComponent::ChapterNameText);
     t.Field("ClearMark", &ChaptersViewComponent::ClearMark);
+    t.Field("LockMark", &ChaptersViewComponent::LockMark);
+    t.Field("Group", &ChaptersViewComponent::Group);
+    t.Field("LockedAlpha", &ChaptersViewComponent::LockedAlpha);
     t.Method("OnClick", &ChaptersViewComponent::OnClick);
   });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // One entry of the chapter list: "Chap3." and the chapter's title ("???"
-// while the chapter is closed), with a clear mark once it is cleared. Its
-// button calls OnClick, which hands the chapter to the list.
+// while the chapter is closed), with a clear mark once it is cleared. A
+// closed entry is drawn as locked: its group dimmed to LockedAlpha and its
+// lock mark shown. Its button calls OnClick, which hands the chapter to the
+// list.
 
 #include <functional>
 #include <memory>
@@ -10,8 +12,9 @@
 #include "game/data/ChapterCsv.h"
 
 namespace engine {
+class CanvasGroup;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -20,6 +23,11 @@ class ChaptersViewComponent : public engine::Component {
   engine::Ref<engine::Text> ChapterNumberText;
   engine::Ref<engine::Text> ChapterNameText;
   engine::Ref<engine::GameObject> ClearMark;
+  // Shown while the chapter is closed; may be left empty.
+  engine::Ref<engine::GameObject> LockMark;
+  // The entry's opacity, dimmed while the chapter is closed; may be left empty.
+  engine::Ref<engine::CanvasGroup> Group;
+  float LockedAlpha = 0.45f;
   // Set by ChaptersView::Open.
   std::function<void(const std::shared_ptr<game::Chapter>&)> onClick;
   // The chapter shown, set by Init (the live record of the chapter table).

@@ -10,6 +10,7 @@
 #include "game/scenes/SettingsView.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/HintView.h"
+#include "game/ui/TextLogView.h"
 
 namespace game {
 namespace {
@@ -60,13 +61,21 @@ void MenuView::ClickHint() {
   if (OpenHintView) OpenHintView(ev);
 }
 
+void MenuView::ClickLog() {
+  if (!CanClick()) return;
+  PlaySelect();
+  if (TextLogView) TextLogView->Open();
+}
+
 void RegisterMenuViewTypes() {
   engine::RegisterComponent<MenuView>("MenuView", [](auto& t) {
     t.Field("SettingsView", &MenuView::SettingsView);
     t.Field("HintView", &MenuView::HintView);
+    t.Field("TextLogView", &MenuView::TextLogView);
     t.Field("IsEnable", &MenuView::IsEnable);
     t.Method("ClickMenu", &MenuView::ClickMenu);
     t.Method("ClickHint", &MenuView::ClickHint);
+    t.Method("ClickLog", &MenuView::ClickLog);
   });
 }
 

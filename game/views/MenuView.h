@@ -1,5 +1,6 @@
 #pragma once
-// The menu bar: the settings button and the hint button. A click plays the
+// The menu bar: the settings button, the hint button and the text log
+// button. A click plays the
 // Select sound and opens its view, only while the menu is enabled and
 // player input is not blocked. The views are reached through two hooks,
 // which the menu fills when it wakes from its SettingsView and HintView
@@ -16,11 +17,14 @@ namespace game {
 
 class HintView;
 class SettingsView;
+class TextLogView;
 
 class MenuView : public engine::Component {
  public:
   engine::Ref<game::SettingsView> SettingsView;
   engine::Ref<game::HintView> HintView;
+  // May be left empty: the log button then opens nothing.
+  engine::Ref<game::TextLogView> TextLogView;
   bool IsEnable = true;
   // Opens the settings view.
   std::function<void()> OpenSettingsView;
@@ -31,6 +35,8 @@ class MenuView : public engine::Component {
   void ClickMenu();
   // When every event is done there is nothing to hint at: nothing opens.
   void ClickHint();
+  // Opens the text log, gated as the other two.
+  void ClickLog();
 
  protected:
   void Awake() override;

@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "engine/canvas/CanvasGeometry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FieldTraits.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/PersistentSingleton.h"
 
@@ -63,7 +66,27 @@ void ScreenManager::StartTransition(ScreenTransitionType type, Callback onFadeOu
 }
 
 void ScreenManager::ShowIndicator() {
+  LayOutIndicator({0, 0}, true);
   if (IndicatorView) IndicatorView->SetActive(true);
+}
+
+void ScreenManager::ShowIndicatorAt(engine::Vec2 canvasPoint) {
+  LayOutIndicator(canvasPoint - engine::kCanvasSize * 0.5f, false);
+  if (IndicatorView) IndicatorView->SetActive(true);
+}
+
+void ScreenManager::LayOutIndicator(engine::Vec2 offset, bool dimmed) {
+  if (!IndicatorView) return;
+  engine::GameObject* mark = IndicatorView->children().empty() ? nullptr : IndicatorView->children().front().get();
+  engine::Image* backdrop = IndicatorView->GetComponent<engine::Image>();
+  if (!indicatorLayout_)
+    indicatorLayout_ = IndicatorLayout{mark ? mark->rect.anchoredPosition : engine::Vec2{},
+                                       backdrop ? backdrop->color : engine::Color{}};
+  if (mark) mark->rect.anchoredPosition = indicatorLayout_->markPosition + offset;
+  if (backdrop) {
+    backdrop->color = indicatorLayout_->backdrop;
+    if (!dimmed) backdrop->color.a = 0;
+  }
 }
 
 void ScreenManager::HideIndicator() {

@@ -9,10 +9,12 @@
 // callback; StartTransition calls back first and then hides them.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/views/EffectView.h"
 #include "game/views/ScreenTransitionType.h"
 
@@ -42,7 +44,11 @@ class ScreenManager : public engine::Component {
   // uncovers, calls onFadeIn, then hides every layer.
   void StartTransition(ScreenTransitionType type, Callback onFadeOut, Callback onFadeIn, float interval, float duration);
 
+  // The indicator's mark at the screen's centre over a dimmed screen.
   void ShowIndicator();
+  // The mark centred on `canvasPoint`, the screen not dimmed: for a scene
+  // whose art must stay in view while it waits.
+  void ShowIndicatorAt(engine::Vec2 canvasPoint);
   void HideIndicator();
 
   // The loading text's object shown or hidden, and its text.
@@ -58,6 +64,17 @@ class ScreenManager : public engine::Component {
   bool SetupEffectView(int index);
   void HideAllEffectView();
   EffectView& Layer(int index) const;
+  // Puts the indicator's mark at `offset` from where scene data has it, the
+  // backdrop as scene data has it or clear.
+  void LayOutIndicator(engine::Vec2 offset, bool dimmed);
+
+  // The mark's place and the backdrop's colour from scene data, taken at the
+  // first show.
+  struct IndicatorLayout {
+    engine::Vec2 markPosition;
+    engine::Color backdrop;
+  };
+  std::optional<IndicatorLayout> indicatorLayout_;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

@@ -8,12 +8,10 @@
 #include "engine/core/FileText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResourceStore.h"
-#include "engine/core/System.h"
 #include "engine/core/World.h"
-#include "engine/render/SpriteCache.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
-#include "engine/uirender/RenderSystem.h"
+#include "engine/uirender/PictureWarmup.h"
 #include "game/views/BaseView.h"
 #include "game/views/DefaultView.h"
 
@@ -32,13 +30,6 @@ void CollectCloseUpKeys(const nlohmann::json& object, std::vector<std::string>& 
     }
   if (auto children = object.find("children"); children != object.end() && children->is_array())
     for (const auto& child : *children) CollectCloseUpKeys(child, keys);
-}
-
-// The sprite cache of the running engine's drawing, or nullptr (no display).
-engine::SpriteCache* Sprites() {
-  engine::SystemHost* host = engine::SystemHost::Current();
-  engine::RenderSystem* render = host ? host->GetSystem<engine::RenderSystem>() : nullptr;
-  return render ? &render->sprites() : nullptr;
 }
 
 void CollectSprites(const engine::GameObject& object, std::set<std::string>& paths) {
@@ -109,13 +100,11 @@ void ViewPrefetcher::Warm(const std::string& name) {
 }
 
 void ViewPrefetcher::DecodePictures(const engine::GameObject& root) {
-  engine::SpriteCache* sprites = Sprites();
-  if (!sprites) return;
-  std::set<std::string> paths;
+  std::set<std::string> paths, fresh;
   CollectSprites(root, paths);
   for (const std::string& path : paths)
-    if (decoded_.insert(path).second)
-      engine::BackgroundWorker::Shared().Run([sprites, path] { sprites->Preload(path); });
+    if (decoded_.insert(path).second) fresh.insert(path);
+  engine::WarmPictures(fresh);
 }
 
 void ViewPrefetcher::ReleaseAll() {

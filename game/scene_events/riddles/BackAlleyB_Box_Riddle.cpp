@@ -46,8 +46,9 @@ void BackAlleyB_Box_Riddle::AddValue(std::int32_t value) {
   if (CurrentValues.size() > kRememberedPresses) CurrentValues.resize(kRememberedPresses);
 }
 
-void BackAlleyB_Box_Riddle::ReportContentErrors() const {
-  ReportMissingEntries(Describe(), "ButtonImages", ButtonImages);
+void BackAlleyB_Box_Riddle::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportMissingEntries(report, "ButtonImages", ButtonImages);
 }
 
 void RegisterBackAlleyB_Box_RiddleTypes() {

@@ -22,7 +22,7 @@ class BackAlleyB_Box_Riddle : public EventMatchValues {
   void OnTouchWithObject(EventInterface& obj) override;
 
  protected:
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 
  private:
   static constexpr float kPressSeconds = 0.5f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ContentReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
@@ -31,8 +32,14 @@ void EventMatchValues::DecrementValue(std::int32_t index, std::int32_t min, std:
   value = value <= min ? resetValue : value - 1;
 }
 
+void EventMatchValues::CheckContent(engine::ContentReport& report) const {
+  if (CorrectValue.empty()) report.Error("CorrectValue", "CorrectValue is empty; no combination solves the riddle");
+}
+
 void EventMatchValues::InitOnStart() {
-  ReportContentErrors();
+  engine::ContentReport report;
+  CheckContent(report);
+  report.Log(Describe());
   RestoreValues();
   SyncObjectState();
 }
@@ -54,6 +61,8 @@ std::optional<std::size_t> EventMatchValues::TouchedValue(const EventInterface& 
                      " elements; the touch is ignored");
   return std::nullopt;
 }
+
+bool EventMatchValues::StepsBack(const EventInterface& area) { return area.Key == "down"; }
 
 void EventMatchValues::ReportValueOutOfRange(std::size_t index, std::string_view range) const {
   if (reportedOutOfRange_) return;

@@ -30,6 +30,10 @@ class EventMatchValues : public EventRiddle {
   // One value per element; the initial values come from scene data.
   std::vector<std::int32_t> CurrentValues;
 
+  // An empty CorrectValue: no combination can be the answer. Subclasses add
+  // their display lists. Logged at start, found by the content check.
+  void CheckContent(engine::ContentReport& report) const override;
+
  protected:
   virtual std::string CurrentValue() const;
   // Shows the values; nothing here.
@@ -39,18 +43,19 @@ class EventMatchValues : public EventRiddle {
   // value[index] - 1, or `resetValue` when that would go below `min`.
   virtual void DecrementValue(std::int32_t index, std::int32_t min, std::int32_t resetValue);
 
-  // Reports what is wrong in the scene data, restores and shows the values.
+  // Logs what is wrong in the scene data, restores and shows the values.
   void InitOnStart() override;
   bool IsCorrect() const override;
   void OnDestroy() override;
 
   // Replaces CurrentValues by the stored ones when the store has this riddle's name.
   void RestoreValues();
-  // Logs content errors of the subclass's own fields; called at start.
-  virtual void ReportContentErrors() const {}
   // The value index a touch area stands for; nothing (logged) when its Index
   // is outside CurrentValues or, given the riddle's number of rows, outside them.
   std::optional<std::size_t> TouchedValue(const EventInterface& area, std::size_t rows = SIZE_MAX) const;
+  // A touch area whose Key is "down" steps its element back, the other way
+  // round from a plain tap.
+  static bool StepsBack(const EventInterface& area);
   // Logs, once per riddle, that a value lies outside what the riddle can show.
   void ReportValueOutOfRange(std::size_t index, std::string_view range) const;
 

@@ -10,7 +10,12 @@ namespace game {
 void EventRiddleColorValue::OnTouchWithObject(EventInterface& obj) {
   auto i = TouchedValue(obj);
   if (!i) return;
-  IncrementValue(static_cast<std::int32_t>(*i), static_cast<std::int32_t>(Colors.size()) - 1, -1);
+  const auto index = static_cast<std::int32_t>(*i);
+  const auto last = static_cast<std::int32_t>(Colors.size()) - 1;
+  if (StepsBack(obj))
+    DecrementValue(index, -1, last);
+  else
+    IncrementValue(index, last, -1);
   SyncObjectState();
   CheckValue();
   PlayTapSound();
@@ -25,8 +30,9 @@ void EventRiddleColorValue::SyncObjectState() {
       });
 }
 
-void EventRiddleColorValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "Images", Images, CurrentValues.size());
+void EventRiddleColorValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "Images", Images, CurrentValues.size());
 }
 
 void RegisterEventRiddleColorValueTypes() {

@@ -1,7 +1,8 @@
 #pragma once
 // A value riddle of coloured pictures: -1 hides element i's image, 0 .. n-1
 // shows it in that entry of Colors. A tap steps the element through -1, 0,
-// .., n-1 and back to -1. It reacts even while the component is disabled.
+// .., n-1 and back to -1; an area with Key "down" steps the other way. It
+// reacts even while the component is disabled.
 
 #include <vector>
 
@@ -20,7 +21,7 @@ class EventRiddleColorValue : public EventMatchValues {
 
  protected:
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

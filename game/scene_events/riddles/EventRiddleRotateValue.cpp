@@ -16,7 +16,11 @@ void EventRiddleRotateValue::OnTouchWithObject(EventInterface& obj) {
   auto i = TouchedValue(obj);
   if (!i) return;
   PlayTapSound();
-  IncrementValue(static_cast<std::int32_t>(*i), PositionCount() - 1, 0);
+  const auto index = static_cast<std::int32_t>(*i);
+  if (StepsBack(obj))
+    DecrementValue(index, 0, PositionCount() - 1);
+  else
+    IncrementValue(index, PositionCount() - 1, 0);
   SyncObjectState();
   CheckValue();
 }
@@ -42,11 +46,12 @@ std::int32_t EventRiddleRotateValue::PositionCount() const {
   return std::max<std::int32_t>(1, static_cast<std::int32_t>(positions));
 }
 
-void EventRiddleRotateValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "RotateObjects", RotateObjects, CurrentValues.size());
+void EventRiddleRotateValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "RotateObjects", RotateObjects, CurrentValues.size());
   if (!HasValidAngle())
-    engine::log::Error(Describe() + ": RotateAngle " + std::to_string(RotateAngle) +
-                       " is not a positive number; the riddle has one position");
+    report.Error("RotateAngle",
+                 "RotateAngle " + std::to_string(RotateAngle) + " is not a positive number; the riddle has one position");
 }
 
 void RegisterEventRiddleRotateValueTypes() {

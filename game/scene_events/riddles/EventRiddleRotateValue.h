@@ -2,7 +2,8 @@
 // A value riddle of turned objects: value v turns element i's object by
 // RotateAngle x v degrees about the screen axis (counter-clockwise positive),
 // negated when RotateLeft. There are 360 / RotateAngle positions (truncated):
-// a tap steps the element and wraps to 0. A RotateAngle that is not a
+// a tap steps the element and wraps to 0, an area with Key "down" steps it
+// back and wraps to the last position. A RotateAngle that is not a
 // positive finite number is logged and gives one position, shown unturned.
 // A disabled component ignores taps.
 
@@ -24,7 +25,7 @@ class EventRiddleRotateValue : public EventMatchValues {
 
  protected:
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 
  private:
   bool HasValidAngle() const;

@@ -13,6 +13,16 @@ void EventRiddleSpriteValue::OnTouchWithObject(EventInterface& obj) {
   PlayTapSound();
   const auto index = static_cast<std::int32_t>(*i);
   const auto n = static_cast<std::int32_t>(Sprites.size());
+  if (StepsBack(obj)) {
+    // Back against the way the taps go now; the bounce keeps its direction.
+    if (IsIncrement)
+      DecrementValue(index, 0, n - 1);
+    else
+      IncrementValue(index, n - 1, 0);
+    SyncObjectState();
+    CheckValue();
+    return;
+  }
   if (ReverseSprite) {
     // In 64 bits: the value may be INT32_MAX.
     if (static_cast<std::int64_t>(CurrentValues[*i]) + 1 == n) IsIncrement = false;
@@ -35,8 +45,9 @@ void EventRiddleSpriteValue::SyncObjectState() {
       });
 }
 
-void EventRiddleSpriteValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "Images", Images, CurrentValues.size());
+void EventRiddleSpriteValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "Images", Images, CurrentValues.size());
 }
 
 void RegisterEventRiddleSpriteValueTypes() {

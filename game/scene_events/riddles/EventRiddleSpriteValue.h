@@ -3,7 +3,8 @@
 // 0 .. n-1 shows that entry of Sprites. Taps step every element in one
 // direction, IsIncrement, wrapping around; with ReverseSprite the direction
 // turns whenever the touched element stands at the first or last picture,
-// so the elements bounce. It reacts even while the component is disabled.
+// so the elements bounce. An area with Key "down" steps against the current
+// direction. It reacts even while the component is disabled.
 
 #include <vector>
 
@@ -25,7 +26,7 @@ class EventRiddleSpriteValue : public EventMatchValues {
 
  protected:
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

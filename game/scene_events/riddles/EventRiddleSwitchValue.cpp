@@ -20,8 +20,9 @@ void EventRiddleSwitchValue::SyncObjectState() {
     SetActiveIfPresent(DisplayEntry(Images, i), CurrentValues[i] == 1);
 }
 
-void EventRiddleSwitchValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "Images", Images, CurrentValues.size());
+void EventRiddleSwitchValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "Images", Images, CurrentValues.size());
 }
 
 void RegisterEventRiddleSwitchValueTypes() {

@@ -18,7 +18,7 @@ class EventRiddleSwitchValue : public EventMatchValues {
 
  protected:
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 };
 
 // Registers this file's types for scene data; called once by RegisterGameTypes().

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/render/TextLayout.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/Registration.h"
 #include "game/scene_events/EventInterface.h"
 #include "game/scene_events/riddles/RiddleDisplay.h"
@@ -28,7 +28,12 @@ void EventRiddleTextValue::OnTouchWithObject(EventInterface& obj) {
   auto i = TouchedValue(obj);
   if (!i) return;
   PlayTapSound();
-  IncrementValue(static_cast<std::int32_t>(*i), static_cast<std::int32_t>(characters_.size()) - 1, 0);
+  const auto index = static_cast<std::int32_t>(*i);
+  const auto last = static_cast<std::int32_t>(characters_.size()) - 1;
+  if (StepsBack(obj))
+    DecrementValue(index, 0, last);
+  else
+    IncrementValue(index, last, 0);
   SyncObjectState();
   CheckValue();
 }
@@ -75,8 +80,9 @@ void EventRiddleTextValue::SyncObjectState() {
   }
 }
 
-void EventRiddleTextValue::ReportContentErrors() const {
-  ReportDisplayList(Describe(), "CurrentTexts", CurrentTexts, CurrentValues.size());
+void EventRiddleTextValue::CheckContent(engine::ContentReport& report) const {
+  EventMatchValues::CheckContent(report);
+  ReportDisplayList(report, "CurrentTexts", CurrentTexts, CurrentValues.size());
 }
 
 void RegisterEventRiddleTextValueTypes() {

@@ -3,7 +3,8 @@
 // element i's text, and the answer is written in those characters, one per
 // element (not as indices). Values is chosen at start by ValueType from
 // Numbers, Alphabet, both, or OriginalCharacter; characters are whole UTF-8
-// characters. A tap steps the element and wraps to the first character. A
+// characters. A tap steps the element and wraps to the first character; an
+// area with Key "down" steps it back and wraps to the last. A
 // value outside the characters is logged once, leaves its text as it is and
 // keeps the riddle from being correct. A disabled component ignores taps.
 
@@ -36,7 +37,7 @@ class EventRiddleTextValue : public EventMatchValues {
   std::string CurrentValue() const override;
   bool IsCorrect() const override;
   void SyncObjectState() override;
-  void ReportContentErrors() const override;
+  void CheckContent(engine::ContentReport& report) const override;
 
  private:
   // The character of value i; nullptr (logged once) when it is out of range.

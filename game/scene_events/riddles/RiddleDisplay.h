@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentReport.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 
@@ -25,21 +25,21 @@ T* DisplayEntry(const std::vector<engine::Ref<T>>& list, std::size_t i) {
   return i < list.size() ? list[i].get() : nullptr;
 }
 
-// Logs, for the riddle described by `owner`, every empty entry of the list `field`.
+// Reports every empty entry of the list `field`.
 template <class T>
-void ReportMissingEntries(const std::string& owner, const char* field, const std::vector<engine::Ref<T>>& list) {
+void ReportMissingEntries(engine::ContentReport& report, const char* field, const std::vector<engine::Ref<T>>& list) {
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (!list[i]) engine::log::Error(owner + ": " + field + "[" + std::to_string(i) + "] is missing; not shown");
+    if (!list[i]) report.Error(field, field + ("[" + std::to_string(i) + "] is missing; not shown"));
 }
 
-// The same, and a length that differs from `valueCount`.
+// The same, and (a warning) a length that differs from `valueCount`.
 template <class T>
-void ReportDisplayList(const std::string& owner, const char* field, const std::vector<engine::Ref<T>>& list,
+void ReportDisplayList(engine::ContentReport& report, const char* field, const std::vector<engine::Ref<T>>& list,
                        std::size_t valueCount) {
-  ReportMissingEntries(owner, field, list);
+  ReportMissingEntries(report, field, list);
   if (list.size() != valueCount)
-    engine::log::Warning(owner + ": " + field + " has " + std::to_string(list.size()) + " entries for " +
-                         std::to_string(valueCount) + " values; only the common ones are shown");
+    report.Warning(field, field + (" has " + std::to_string(list.size()) + " entries for " +
+                                   std::to_string(valueCount) + " values; only the common ones are shown"));
 }
 
 // Activates or deactivates the object when it is still there.

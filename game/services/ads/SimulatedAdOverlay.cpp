@@ -25,11 +25,14 @@ void SimulatedAdOverlay::Update() {
   }
   countdownEnded_ = true;
   if (CountdownText) CountdownText->text = rewarded ? "報酬を獲得しました" : "広告は閉じられます";
+  if (NoticeText) NoticeText->text = "";
   if (onCountdownEnd) onCountdownEnd();
 }
 
 void SimulatedAdOverlay::ShowRemaining() {
-  if (CountdownText) CountdownText->text = "あと" + std::to_string(static_cast<int>(std::ceil(remaining_))) + "秒";
+  const std::string seconds = "あと" + std::to_string(static_cast<int>(std::ceil(remaining_))) + "秒";
+  if (CountdownText) CountdownText->text = rewarded ? seconds + "で報酬を獲得" : seconds;
+  if (NoticeText) NoticeText->text = rewarded ? "いま閉じると報酬はもらえません" : "";
 }
 
 void SimulatedAdOverlay::Close() {
@@ -49,6 +52,7 @@ void SimulatedAdOverlay::NotifyClosed() {
 void RegisterSimulatedAdOverlayTypes() {
   engine::RegisterComponent<SimulatedAdOverlay>("SimulatedAdOverlay", [](auto& t) {
     t.Field("CountdownText", &SimulatedAdOverlay::CountdownText);
+    t.Field("NoticeText", &SimulatedAdOverlay::NoticeText);
     t.Field("Seconds", &SimulatedAdOverlay::Seconds);
     t.Method("Close", &SimulatedAdOverlay::Close);
   });

@@ -2,7 +2,8 @@
 // The simulated full-screen ad (Prefabs/AdOverlay): "広告" with a countdown
 // and a close button, in front of everything; its full-screen shade takes
 // every pointer event until it is closed. When the countdown ends a rewarded
-// ad has earned its reward. Closed by its button, by the ad being destroyed,
+// ad has earned its reward; until then it says how long that takes and that
+// closing it before gives none. Closed by its button, by the ad being destroyed,
 // or with its scene: `onClosed` comes once in each case.
 
 #include <functional>
@@ -22,6 +23,8 @@ class SimulatedAdOverlay : public engine::Component {
 
   // Scene data.
   engine::Ref<engine::Text> CountdownText;
+  // A rewarded ad's warning while it counts down; may be left empty.
+  engine::Ref<engine::Text> NoticeText;
   float Seconds = 3;
 
   // Set by the provider when it shows the overlay.

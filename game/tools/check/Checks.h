@@ -22,5 +22,8 @@ void CheckSounds(const Content& content, Findings& findings);
 // Close-up animations, first views, inventory slots, portrait containers,
 // the settings panel's "on" toggles.
 void CheckSceneRequirements(const Content& content, Findings& findings);
+// What each component of the built object trees reports of its own scene
+// data (Component::CheckContent), at the line of the field at fault.
+void CheckComponents(const Content& content, Findings& findings);
 
 }  // namespace game::check

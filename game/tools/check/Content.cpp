@@ -97,13 +97,26 @@ void LoadTables(Content& content, Findings& findings) {
   content.tablesLoaded &= LoadTable<SettingsCsv>(content, "Settings", findings);
 }
 
+// The line a scene data error points at: its field under its object, when
+// the error is this file's.
+int ErrorLine(const engine::SceneDataError& error, const std::string& file, std::string_view text) {
+  if (error.File() != file || error.ObjectPath().empty()) return 0;
+  const std::string& field = error.Field();
+  const size_t dot = field.find('.');
+  return LineOfKey(text, error.ObjectPath(), dot == std::string::npos ? field : field.substr(dot + 1));
+}
+
 // Reads and builds one scene or template file; nothing when it fails.
 std::optional<JsonFile> ReadSceneFile(const fs::path& path, const std::string& file, bool scene, Findings& findings) {
+  const std::string text = engine::ReadWholeFile(path).value_or("");
   try {
-    JsonFile read{file, engine::ReadWholeFile(path).value_or(""), engine::SceneData::ReadFile(path, file)};
-    if (scene) engine::SceneData::ParseScene(read.data, file);
-    else engine::SceneData::ParseTemplate(read.data, file);
+    JsonFile read{file, text, engine::SceneData::ReadFile(path, file), {}};
+    if (scene) read.roots = engine::SceneData::ParseScene(read.data, file).roots;
+    else read.roots.push_back(engine::SceneData::ParseTemplate(read.data, file));
     return read;
+  } catch (const engine::SceneDataError& e) {
+    findings.Error(file, ErrorLine(e, file, text), e.what());
+    return std::nullopt;
   } catch (const std::exception& e) {
     findings.Error(file, 0, e.what());
     return std::nullopt;
@@ -209,6 +222,52 @@ int LineWith(std::string_view text, std::initializer_list<std::string_view> need
     start = end + 1;
   }
   return 0;
+}
+
+int LineOfKey(std::string_view text, std::string_view objectPath, std::string_view key) {
+  // The offset of the first line at or after `from` holding every needle; npos when none.
+  auto lineFrom = [text](size_t from, std::initializer_list<std::string_view> needles) {
+    while (from < text.size()) {
+      size_t end = text.find('\n', from);
+      if (end == std::string_view::npos) end = text.size();
+      std::string_view line = text.substr(from, end - from);
+      if (std::all_of(needles.begin(), needles.end(), [line](std::string_view n) { return line.find(n) != line.npos; }))
+        return from;
+      from = end + 1;
+    }
+    return std::string_view::npos;
+  };
+  size_t at = 0;
+  for (size_t start = 0; start <= objectPath.size();) {
+    size_t end = objectPath.find('/', start);
+    if (end == std::string_view::npos) end = objectPath.size();
+    const std::string name = "\"" + std::string(objectPath.substr(start, end - start)) + "\"";
+    const size_t found = lineFrom(at, {"\"name\"", name});
+    if (found == std::string_view::npos) return 0;
+    at = found;
+    start = end + 1;
+  }
+  const std::string quotedKey = "\"" + std::string(key) + "\"";
+  const size_t field = key.empty() ? std::string_view::npos : lineFrom(at, {quotedKey});
+  const size_t line = field == std::string_view::npos ? at : field;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(line), '\n'));
+}
+
+int JsonFile::LineOf(const engine::GameObject& object, std::string_view field) const {
+  return LineOfKey(text, object.Path(), field);
+}
+
+const nlohmann::json* JsonFile::DataOf(const engine::GameObject& object, const engine::Component& component) const {
+  std::vector<const engine::GameObject*> chain;
+  for (const engine::GameObject* at = &object; at; at = at->parent()) chain.push_back(at);
+  const auto root = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == chain.back(); });
+  const auto& components = object.components();
+  const auto own = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &component; });
+  if (root == roots.end() || own == components.end()) return nullptr;
+  // The loader builds objects, children and components in the order of the file.
+  const nlohmann::json* at = data.contains("objects") ? &data["objects"][root - roots.begin()] : &data;
+  for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) at = &(*at)["children"][(*it)->SiblingIndex()];
+  return &(*at)["components"][own - components.begin()];
 }
 
 }  // namespace game::check

@@ -6,21 +6,46 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "game/tools/check/Findings.h"
 
 namespace game::check {
 
-// A scene or template file that read and built without error.
+// A scene or template file that read and built without error: its text,
+// its JSON and the detached object trees scene loading builds from it.
 struct JsonFile {
   std::string file;  // relative to the content folder
   std::string text;
   nlohmann::json data;
+  std::vector<std::unique_ptr<engine::GameObject>> roots;
+
+  // Calls visit(object, component) for every component of type T (or
+  // derived from it), depth first.
+  template <class T, class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const auto& root : roots) ForEachIn<T>(*root, visit);
+  }
+
+  // The line of `field` in the scene data of `object`, else the line of the
+  // object's name, else 0.
+  int LineOf(const engine::GameObject& object, std::string_view field) const;
+  // The scene data a component of these trees was built from; nullptr when
+  // it is not one of them.
+  const nlohmann::json* DataOf(const engine::GameObject& object, const engine::Component& component) const;
+
+ private:
+  template <class T, class Visit>
+  static void ForEachIn(const engine::GameObject& object, Visit& visit) {
+    for (T* component : object.GetComponents<T>()) visit(object, *component);
+    for (const auto& child : object.children()) ForEachIn<T>(*child, visit);
+  }
 };
 
 // Where each record of a table stands in its file.
@@ -58,5 +83,10 @@ bool LeavesResources(std::string_view path);
 
 // The first line (1-based) of `text` containing every one of `needles`, or 0.
 int LineWith(std::string_view text, std::initializer_list<std::string_view> needles);
+
+// The line of `key` (a JSON key) under the object at `objectPath` ("Room/Lock",
+// each name found after the one before), else the line of that object's
+// name, else 0.
+int LineOfKey(std::string_view text, std::string_view objectPath, std::string_view key);
 
 }  // namespace game::check

@@ -15,6 +15,7 @@ int RunContentCheck(const std::filesystem::path& folder, std::ostream& out) {
     CheckSounds(content, findings);
   }
   CheckSceneRequirements(content, findings);
+  CheckComponents(content, findings);
   findings.Print(out);
   return findings.HasErrors() ? 1 : 0;
 }

@@ -8,9 +8,14 @@
 #include "game/data/TextDataCsv.h"
 #include "game/data/TextSplit.h"
 #include "game/events/ParsedCondition.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
+#include "game/scene_events/EventObjectViewTransition.h"
+#include "game/scene_events/EventTextObject.h"
+#include "game/scene_events/scripts/EventOriginal.h"
+#include "game/scenes/MainScene.h"
 #include "game/tools/check/Checks.h"
-#include "game/tools/ComponentKinds.h"
-#include "game/tools/SceneJson.h"
+#include "game/views/DefaultView.h"
 
 namespace game::check {
 namespace {
@@ -99,57 +104,62 @@ void CheckItems(const Content& content, Findings& findings) {
   }
 }
 
+std::string ObjectName(const engine::GameObject& object) { return "object " + Quoted(object.name); }
+
+// A scripted puzzle's text-group fields: its registered fields whose names
+// end in "TextGroup" or "GroupId", as given in the file.
+void CheckScriptTextGroups(const JsonFile& file, const engine::GameObject& object, const EventOriginal& script,
+                           Findings& findings) {
+  const nlohmann::json* data = file.DataOf(object, script);
+  if (!data) return;
+  for (const engine::TypeInfo* type = script.Type(); type; type = type->Base())
+    for (const engine::FieldInfo<engine::Component>& field : type->fields) {
+      if (!(field.name.ends_with("TextGroup") || field.name.ends_with("GroupId"))) continue;
+      const auto value = data->find(field.name);
+      if (value == data->end() || !value->is_string()) continue;
+      const std::string group = value->get<std::string>();
+      CheckTextGroup(group, ObjectName(object) + ": " + field.name, file.file,
+                     LineWith(file.text, {Quoted(field.name), Quoted(group)}), findings);
+    }
+}
+
 void CheckFile(const Content& content, const JsonFile& file, Findings& findings) {
   auto lineOf = [&file](std::string_view field, std::string_view value) {
     return LineWith(file.text, {Quoted(field), Quoted(value)});
   };
-  ForEachComponent(file.data, "EventTextObject", [&](const nlohmann::json& object, const nlohmann::json& component) {
-    const auto text = component.find("EventText");
-    if (text == component.end() || !text->is_object()) return;
-    const std::string groups = TextOf(*text, "GroupIds");
-    const std::string what = "object " + Quoted(TextOf(object, "name")) + ": EventText.GroupIds";
-    ForEachName(groups, [&](std::string_view group) {
-      CheckTextGroup(group, what, file.file, lineOf("GroupIds", groups), findings);
+  file.ForEach<EventTextObject>([&](const engine::GameObject& object, const EventTextObject& area) {
+    const EventTextCondition& text = area.EventText;
+    const std::string what = ObjectName(object) + ": EventText.GroupIds";
+    ForEachName(text.GroupIds, [&](std::string_view group) {
+      CheckTextGroup(group, what, file.file, lineOf("GroupIds", text.GroupIds), findings);
     });
-    CheckCondition(TextOf(*text, "Condition"), "object " + Quoted(TextOf(object, "name")) + ": EventText.Condition",
-                   file.file, lineOf("Condition", TextOf(*text, "Condition")), findings);
+    CheckCondition(text.Condition, ObjectName(object) + ": EventText.Condition", file.file,
+                   lineOf("Condition", text.Condition), findings);
   });
-  // A scripted puzzle's text-group fields ("...TextGroup", "...GroupId").
-  ForEachObjectInFile(file.data, [&](const nlohmann::json& object) {
-    for (const nlohmann::json& component : ListOf(object, "components")) {
-      if (!IsComponentOf(TextOf(component, "type"), "EventOriginal")) continue;
-      for (const auto& [field, value] : component.items()) {
-        if (!value.is_string() || !(field.ends_with("TextGroup") || field.ends_with("GroupId"))) continue;
-        const std::string group = value.get<std::string>();
-        CheckTextGroup(group, "object " + Quoted(TextOf(object, "name")) + ": " + field, file.file,
-                       lineOf(field, group), findings);
-      }
+  file.ForEach<EventOriginal>([&](const engine::GameObject& object, const EventOriginal& script) {
+    CheckScriptTextGroups(file, object, script, findings);
+  });
+  file.ForEach<DefaultView>([&](const engine::GameObject&, const DefaultView& view) {
+    const std::pair<const char*, const std::string*> links[] = {
+        {"LeftViewName", &view.LeftViewName}, {"RightViewName", &view.RightViewName}, {"BackViewName", &view.BackViewName}};
+    for (const auto& [field, name] : links)
+      if (!name->empty())
+        CheckView(content, *name, std::string("DefaultView.") + field, file.file, lineOf(field, *name), findings);
+  });
+  file.ForEach<EventObjectViewTransition>([&](const engine::GameObject& object, const EventObjectViewTransition& area) {
+    CheckView(content, area.Key, ObjectName(object) + ": EventObjectViewTransition.Key", file.file,
+              lineOf("Key", area.Key), findings);
+  });
+  file.ForEach<MainScene>([&](const engine::GameObject&, const MainScene& scene) {
+    for (const ConditionSet& entry : scene.FirstViewConditions) {
+      const int line = lineOf("Value", entry.Value);
+      CheckView(content, entry.Value, "MainScene.FirstViewConditions", file.file, line, findings);
+      CheckCondition(entry.Condition, "MainScene.FirstViewConditions", file.file, line, findings);
     }
   });
-  ForEachComponent(file.data, "DefaultView", [&](const nlohmann::json&, const nlohmann::json& component) {
-    for (const char* field : {"LeftViewName", "RightViewName", "BackViewName"}) {
-      const std::string view = TextOf(component, field);
-      if (!view.empty()) CheckView(content, view, std::string("DefaultView.") + field, file.file, lineOf(field, view), findings);
-    }
-  });
-  ForEachComponent(file.data, "EventObjectViewTransition", [&](const nlohmann::json& object, const nlohmann::json& component) {
-    const std::string key = TextOf(component, "Key");
-    CheckView(content, key, "object " + Quoted(TextOf(object, "name")) + ": EventObjectViewTransition.Key", file.file,
-              lineOf("Key", key), findings);
-  });
-  ForEachComponent(file.data, "MainScene", [&](const nlohmann::json&, const nlohmann::json& component) {
-    const auto conditions = component.find("FirstViewConditions");
-    if (conditions == component.end() || !conditions->is_array()) return;
-    for (const nlohmann::json& entry : *conditions) {
-      const std::string view = TextOf(entry, "Value");
-      const int line = lineOf("Value", view);
-      CheckView(content, view, "MainScene.FirstViewConditions", file.file, line, findings);
-      CheckCondition(TextOf(entry, "Condition"), "MainScene.FirstViewConditions", file.file, line, findings);
-    }
-  });
-  ForEachComponent(file.data, "Image", [&](const nlohmann::json& object, const nlohmann::json& component) {
-    const std::string sprite = TextOf(component, "sprite");
-    const std::string what = "object " + Quoted(TextOf(object, "name")) + ": the sprite " + Quoted(sprite);
+  file.ForEach<engine::Image>([&](const engine::GameObject& object, const engine::Image& image) {
+    const std::string& sprite = image.sprite.path;
+    const std::string what = ObjectName(object) + ": the sprite " + Quoted(sprite);
     if (sprite.empty()) return;
     if (LeavesResources(sprite))
       findings.Error(file.file, lineOf("sprite", sprite), what + " leaves Resources/ (refused at run time)");

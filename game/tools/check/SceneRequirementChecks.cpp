@@ -1,8 +1,14 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/ui/Toggle.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/SettingsView.h"
+#include "game/text/TextView.h"
 #include "game/tools/check/Checks.h"
-#include "game/tools/SceneJson.h"
+#include "game/ui/ItemsView.h"
+#include "game/views/SquareView.h"
 
 namespace game::check {
 namespace {
@@ -11,53 +17,49 @@ constexpr const char* kMainScene = "MainScene";
 constexpr size_t kInventorySlots = 4;
 constexpr size_t kPortraitContainers = 3;
 
-const nlohmann::json* ComponentOf(const nlohmann::json& object, std::string_view type) {
-  auto components = object.find("components");
-  if (components == object.end() || !components->is_array()) return nullptr;
-  for (const nlohmann::json& component : *components)
-    if (component.is_object() && component.value("type", "") == type) return &component;
-  return nullptr;
-}
-
 // Whether the state has an event with calls at (or after) its end.
-bool HasEndEvent(const nlohmann::json& state) {
-  const double length = state.value("length", 0.0);
-  auto events = state.find("events");
-  if (events == state.end() || !events->is_array()) return false;
-  for (const nlohmann::json& event : *events) {
-    auto calls = event.find("calls");
-    if (event.value("time", -1.0) >= length - 1e-4 && calls != event.end() && calls->is_array() && !calls->empty())
-      return true;
-  }
-  return false;
+bool HasEndEvent(const engine::AnimationState& state) {
+  return std::any_of(state.events.begin(), state.events.end(), [&](const engine::AnimationEvent& event) {
+    return event.time >= state.length - 1e-4f && !event.calls.Empty();
+  });
 }
 
 void CheckCloseUpAnimations(const JsonFile& file, Findings& findings) {
-  ForEachComponent(file.data, "SquareView", [&](const nlohmann::json& object, const nlohmann::json&) {
-    const std::string name = TextOf(object, "name");
+  file.ForEach<SquareView>([&](const engine::GameObject& object, const SquareView&) {
+    const std::string& name = object.name;
     const int line = LineWith(file.text, {"\"SquareView\""});
-    const nlohmann::json* animator = ComponentOf(object, "Animator");
+    const engine::Animator* animator = object.GetComponent<engine::Animator>();
     if (!animator) {
       findings.Error(file.file, line, "the close-up \"" + name + "\" has no Animator");
       return;
     }
     for (const char* wanted : {"SquareViewOpenAnimation", "SquareViewCloseAnimation"}) {
-      const nlohmann::json* found = nullptr;
-      if (auto states = animator->find("states"); states != animator->end() && states->is_array())
-        for (const nlohmann::json& state : *states)
-          if (state.is_object() && TextOf(state, "name") == wanted) found = &state;
-      if (!found)
+      const int index = animator->states.IndexOf(wanted);
+      if (index < 0)
         findings.Error(file.file, line, "the close-up \"" + name + "\" has no animation state " + wanted);
-      else if (!HasEndEvent(*found))
+      else if (!HasEndEvent(animator->states.list[static_cast<size_t>(index)]))
         findings.Error(file.file, LineWith(file.text, {"\"name\"", wanted}),
                        "the close-up \"" + name + "\": " + wanted + " has no event at its end");
     }
   });
 }
 
-size_t ListSize(const nlohmann::json& component, const char* field) {
-  auto list = component.find(field);
-  return list != component.end() && list->is_array() ? list->size() : 0;
+// Reports a requirement on the size of a list of every T in the file: at
+// least one entry (count 0) or exactly `count`; and no T at all.
+template <class T>
+void RequireListSize(const JsonFile& file, const char* type, const char* field, size_t count,
+                     size_t (*size)(const T&), Findings& findings) {
+  bool seen = false;
+  file.ForEach<T>([&](const engine::GameObject&, const T& component) {
+    seen = true;
+    const size_t entries = size(component);
+    if (count == 0 ? entries > 0 : entries == count) return;
+    const std::string wanted = count == 0 ? "at least one" : std::to_string(count);
+    findings.Error(file.file, LineWith(file.text, {"\"" + std::string(field) + "\""}),
+                   std::string(type) + "." + field + " has " + std::to_string(entries) + " entries, " + wanted +
+                       " wanted");
+  });
+  if (!seen) findings.Error(file.file, 0, std::string("no ") + type + " component");
 }
 
 void CheckMainScene(const Content& content, Findings& findings) {
@@ -68,38 +70,25 @@ void CheckMainScene(const Content& content, Findings& findings) {
     return;
   }
   const JsonFile& file = scene->second;
-  // Each requirement: the component, its list field, the entries wanted.
-  struct Required {
-    const char* type;
-    const char* field;
-    size_t count;  // 0: at least one
-  };
-  for (const Required& required : {Required{"MainScene", "FirstViewConditions", 0},
-                                   Required{"ItemsView", "itemFrames", kInventorySlots},
-                                   Required{"TextView", "CharacterContainers", kPortraitContainers}}) {
-    bool seen = false;
-    ForEachComponent(file.data, required.type, [&](const nlohmann::json&, const nlohmann::json& component) {
-      seen = true;
-      const size_t size = ListSize(component, required.field);
-      if (required.count == 0 ? size > 0 : size == required.count) return;
-      const std::string wanted = required.count == 0 ? "at least one" : std::to_string(required.count);
-      findings.Error(file.file, LineWith(file.text, {"\"" + std::string(required.field) + "\""}),
-                     std::string(required.type) + "." + required.field + " has " + std::to_string(size) +
-                         " entries, " + wanted + " wanted");
-    });
-    if (!seen) findings.Error(file.file, 0, std::string("no ") + required.type + " component");
-  }
+  RequireListSize<MainScene>(file, "MainScene", "FirstViewConditions", 0,
+                             [](const MainScene& c) { return c.FirstViewConditions.size(); }, findings);
+  RequireListSize<ItemsView>(file, "ItemsView", "itemFrames", kInventorySlots,
+                             [](const ItemsView& c) { return c.itemFrames.size(); }, findings);
+  RequireListSize<TextView>(file, "TextView", "CharacterContainers", kPortraitContainers,
+                            [](const TextView& c) { return c.CharacterContainers.size(); }, findings);
 }
 
 // A settings panel's toggle lists each hold the toggle named "on", which
-// stands for the setting's value.
+// stands for the setting's value. A list left out of the file is not asked for.
 void CheckSettingsToggles(const JsonFile& file, Findings& findings) {
-  ForEachComponent(file.data, "SettingsView", [&](const nlohmann::json&, const nlohmann::json& component) {
-    for (const char* field : {"Toggles", "AdsToggles"}) {
-      auto list = component.find(field);
-      if (list == component.end()) continue;
-      const bool hasOn = list->is_array() && std::any_of(list->begin(), list->end(), [](const nlohmann::json& path) {
-        return path.is_string() && (path == "on" || path.get<std::string>().ends_with("/on"));
+  file.ForEach<SettingsView>([&](const engine::GameObject& object, const SettingsView& view) {
+    const nlohmann::json* data = file.DataOf(object, view);
+    const std::pair<const char*, const std::vector<engine::Ref<engine::Toggle>>*> lists[] = {
+        {"Toggles", &view.Toggles}, {"AdsToggles", &view.AdsToggles}};
+    for (const auto& [field, toggles] : lists) {
+      if (!data || !data->contains(field)) continue;
+      const bool hasOn = std::any_of(toggles->begin(), toggles->end(), [](const engine::Ref<engine::Toggle>& toggle) {
+        return toggle && toggle->gameObject().name == "on";
       });
       if (!hasOn)
         findings.Error(file.file, LineWith(file.text, {"\"" + std::string(field) + "\""}),

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "game/data/EventDataCsv.h"
+#include "game/services/SoundManager.h"
 #include "game/tools/check/Checks.h"
-#include "game/tools/SceneJson.h"
 
 namespace game::check {
 namespace {
@@ -13,11 +13,8 @@ constexpr const char* kSoundManagerTemplate = "Prefabs/SoundManager.json";
 // The clip names the sound manager prefab lists in eachClips.
 std::set<std::string> EachClips(const JsonFile& prefab) {
   std::set<std::string> clips;
-  ForEachComponent(prefab.data, "SoundManager", [&](const nlohmann::json&, const nlohmann::json& component) {
-    const auto each = component.find("eachClips");
-    if (each == component.end() || !each->is_array()) return;
-    for (const nlohmann::json& clip : *each)
-      if (clip.is_string()) clips.insert(clip.get<std::string>());
+  prefab.ForEach<SoundManager>([&](const engine::GameObject&, const SoundManager& manager) {
+    for (const engine::AudioClip& clip : manager.eachClips) clips.insert(clip.name());
   });
   return clips;
 }

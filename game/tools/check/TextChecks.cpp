@@ -26,10 +26,30 @@ constexpr size_t kDialogueLines = 3;
 // The popup that shows hints, and its message box inside the template.
 constexpr const char* kPopupTemplate = "Prefabs/AlertManager.json";
 constexpr const char* kPopupMessagePath = "PopupCanvas/Popup/Message";
+// A hint's last line this short reads as a fragment.
+constexpr size_t kShortLastLine = 2;
 
 // How many lines `text` takes in a box `width` wide.
 size_t LineCount(const std::string& text, int width, engine::Font& font) {
   return engine::BreakLines(text, width, [&font](char32_t c) { return font.Advance(c); }).size();
+}
+
+// What a hint's own line breaks leave to the popup: whether it wraps a line
+// by itself, and how many characters stand on its last line.
+struct HintLayout {
+  bool wrapsByItself = false;
+  size_t lastLineCharacters = 0;
+  size_t lines = 0;
+};
+
+HintLayout LayOutHint(const std::string& text, int width, engine::Font& font) {
+  const auto lines = engine::BreakLines(text, width, [&font](char32_t c) { return font.Advance(c); });
+  HintLayout layout;
+  layout.lines = lines.size();
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (text[lines[i].begin - 1] != '\n') layout.wrapsByItself = true;
+  for (size_t pos = lines.back().begin; pos < lines.back().end; engine::NextCodepoint(text, pos)) ++layout.lastLineCharacters;
+  return layout;
 }
 
 void CheckHints(const Content& content, Findings& findings) {
@@ -125,12 +145,22 @@ void CheckHintsFitPopup(const Content& content, Findings& findings) {
                                               std::tuple{"Hint2", &hints[i]->Hint2, &hints[i]->Hint2Image}}) {
       const bool withPicture = !image->empty();
       const size_t fit = fitting(size.y - (withPicture ? pictureOffset : 0));
-      const size_t count = LineCount(TextView::ConvertLineBreaks(*text), width, *font);
-      if (count > fit)
+      const std::string shown = TextView::ConvertLineBreaks(*text);
+      const HintLayout layout = LayOutHint(shown, width, *font);
+      const std::string what = "the " + std::string(column) + " of \"" + hints[i]->Id() + "\"";
+      if (layout.lines > fit)
         findings.Error(lines.file, lines.LineOf(i),
-                       "the " + std::string(column) + " of \"" + hints[i]->Id() + "\" takes " +
-                           std::to_string(count) + " lines of " + std::to_string(width) + " px in the hint popup" +
-                           (withPicture ? " under its picture" : "") + ", at most " + std::to_string(fit) + " fit");
+                       what + " takes " + std::to_string(layout.lines) + " lines of " + std::to_string(width) +
+                           " px in the hint popup" + (withPicture ? " under its picture" : "") + ", at most " +
+                           std::to_string(fit) + " fit");
+      if (layout.wrapsByItself)
+        findings.Warning(lines.file, lines.LineOf(i),
+                         what + " wraps by itself in the hint popup (" + std::to_string(width) +
+                             " px): break it with \"\\n\" at a phrase boundary");
+      if (layout.lines > 1 && layout.lastLineCharacters <= kShortLastLine)
+        findings.Warning(lines.file, lines.LineOf(i),
+                         what + " leaves " + std::to_string(layout.lastLineCharacters) +
+                             " character(s) on its last line in the hint popup");
     }
 }
 

@@ -1,30 +1,27 @@
 #include <set>
 #include <string>
+#include <typeinfo>
 
 #include "game/data/EventDataCsv.h"
 #include "game/data/TextSplit.h"
-#include "game/tools/ComponentKinds.h"
+#include "game/scene_events/EventCharacter.h"
+#include "game/scene_events/EventObjectFilter.h"
+#include "game/scene_events/EventTextObject.h"
+#include "game/scene_events/riddles/EventRiddle.h"
+#include "game/scene_events/scripts/EventOriginal.h"
 #include "game/tools/check/Checks.h"
-#include "game/tools/SceneJson.h"
 
 namespace game::check {
 namespace {
-
-// The components that make an object a touch area (EventInterface and its kinds).
-constexpr const char* kTouchAreaTypes[] = {"EventInterface", "EventObject", "EventObjectFilter", "EventTextObject",
-                                           "EventObjectViewTransition"};
 
 // The names a tap reaches the rules by: touch areas' object names and
 // characters' CharacterKeys.
 std::set<std::string> TouchAreaNames(const Content& content) {
   std::set<std::string> names;
   for (const auto& [resource, file] : content.templates) {
-    for (const char* type : kTouchAreaTypes)
-      ForEachComponent(file.data, type, [&](const nlohmann::json& object, const nlohmann::json&) {
-        names.insert(TextOf(object, "name"));
-      });
-    ForEachComponent(file.data, "EventCharacter", [&](const nlohmann::json&, const nlohmann::json& component) {
-      names.insert(TextOf(component, "CharacterKey"));
+    file.ForEach<EventInterface>([&](const engine::GameObject& object, const EventInterface&) { names.insert(object.name); });
+    file.ForEach<EventCharacter>([&](const engine::GameObject&, const EventCharacter& character) {
+      names.insert(character.CharacterKey);
     });
   }
   return names;
@@ -64,14 +61,14 @@ struct Puzzles {
 
 Puzzles PuzzlesInTemplates(const Content& content) {
   Puzzles puzzles;
-  for (const auto& [resource, file] : content.templates)
-    ForEachObjectInFile(file.data, [&](const nlohmann::json& object) {
-      for (const nlohmann::json& component : ListOf(object, "components")) {
-        const std::string type = TextOf(component, "type");
-        if (IsComponentOf(type, "EventRiddle")) puzzles.riddles.insert(TextOf(object, "name"));
-        if (IsComponentOf(type, "EventOriginal")) puzzles.scriptEvents.insert(TextOf(component, "EventId"));
-      }
+  for (const auto& [resource, file] : content.templates) {
+    file.ForEach<EventRiddle>([&](const engine::GameObject& object, const EventRiddle&) {
+      puzzles.riddles.insert(object.name);
     });
+    file.ForEach<EventOriginal>([&](const engine::GameObject&, const EventOriginal& script) {
+      puzzles.scriptEvents.insert(script.EventId);
+    });
+  }
   return puzzles;
 }
 
@@ -98,25 +95,22 @@ void CheckPuzzleRules(const Content& content, Findings& findings) {
   }
 }
 
-bool HasText(const nlohmann::json& eventTextObject) {
-  auto text = eventTextObject.find("EventText");
-  return text != eventTextObject.end() && text->is_object() && !TextOf(*text, "GroupIds").empty();
-}
-
 void CheckUnusedAreas(const Content& content, const std::set<std::string>& named, Findings& findings) {
   for (const auto& [resource, file] : content.templates) {
-    auto warn = [&](const nlohmann::json& object, const char* what) {
-      const std::string name = TextOf(object, "name");
-      if (named.contains(name)) return;
-      findings.Warning(file.file, LineWith(file.text, {"\"name\"", "\"" + name + "\""}),
-                       "the touch area \"" + name + "\" " + what);
+    auto warn = [&](const engine::GameObject& object, const char* what) {
+      if (named.contains(object.name)) return;
+      findings.Warning(file.file, LineWith(file.text, {"\"name\"", "\"" + object.name + "\""}),
+                       "the touch area \"" + object.name + "\" " + what);
     };
-    for (const char* type : {"EventObject", "EventObjectFilter"})
-      ForEachComponent(file.data, type, [&](const nlohmann::json& object, const nlohmann::json&) {
-        warn(object, "is named by no rule");
-      });
-    ForEachComponent(file.data, "EventTextObject", [&](const nlohmann::json& object, const nlohmann::json& component) {
-      if (!HasText(component)) warn(object, "is named by no rule and has no text");
+    // A text object may stand alone with its own text; plain objects and filters need a rule.
+    file.ForEach<EventObject>([&](const engine::GameObject& object, const EventObject& area) {
+      if (typeid(area) == typeid(EventObject)) warn(object, "is named by no rule");
+    });
+    file.ForEach<EventObjectFilter>([&](const engine::GameObject& object, const EventObjectFilter&) {
+      warn(object, "is named by no rule");
+    });
+    file.ForEach<EventTextObject>([&](const engine::GameObject& object, const EventTextObject& area) {
+      if (area.EventText.GroupIds.empty()) warn(object, "is named by no rule and has no text");
     });
   }
 }

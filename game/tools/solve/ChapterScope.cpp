@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneData.h"
 #include "game/data/ChapterCsv.h"
 #include "game/data/EventCsv.h"
 #include "game/events/ParsedCondition.h"
-#include "game/tools/SceneJson.h"
+#include "game/scenes/MainScene.h"
 
 namespace game::solve {
 namespace {
@@ -29,31 +28,24 @@ long NumberOf(const std::string& number) {
   }
 }
 
-const nlohmann::json* FindMainSceneComponent(const nlohmann::json& object) {
-  for (const auto& component : ListOf(object, "components"))
-    if (TextOf(component, "type") == "MainScene") return &component;
-  for (const auto& child : ListOf(object, "children"))
-    if (const nlohmann::json* found = FindMainSceneComponent(child)) return found;
-  return nullptr;
-}
-
 // The last FirstViewConditions entry whose condition holds, else the first.
-std::string FirstView(const nlohmann::json& mainScene, const std::vector<std::string>& done) {
-  const auto& entries = ListOf(mainScene, "FirstViewConditions");
+std::string FirstView(const std::vector<ConditionSet>& entries, const std::vector<std::string>& done) {
   if (entries.empty()) return "";
-  std::string view = TextOf(entries.front(), "Value");
+  std::string view = entries.front().Value;
   auto isDone = [&done](std::string_view id) { return std::find(done.begin(), done.end(), id) != done.end(); };
-  for (const auto& entry : entries)
-    if (ParsedCondition(TextOf(entry, "Condition")).HoldsWhen(isDone)) view = TextOf(entry, "Value");
+  for (const ConditionSet& entry : entries)
+    if (ParsedCondition(entry.Condition).HoldsWhen(isDone)) view = entry.Value;
   return view;
 }
 
-std::optional<nlohmann::json> ReadMainScene(const std::filesystem::path& content) {
+// The main scene's FirstViewConditions, from the scene as the game builds it.
+std::optional<std::vector<ConditionSet>> ReadFirstViews(const std::filesystem::path& content) {
   const std::filesystem::path file = content / "Scenes" / "MainScene.json";
   try {
-    const nlohmann::json scene = engine::SceneData::ReadFile(file, "Scenes/MainScene.json");
-    for (const auto& object : ListOf(scene, "objects"))
-      if (const nlohmann::json* found = FindMainSceneComponent(object)) return *found;
+    const engine::ParsedScene scene =
+        engine::SceneData::ParseScene(engine::SceneData::ReadFile(file, "Scenes/MainScene.json"), "Scenes/MainScene.json");
+    for (const auto& root : scene.roots)
+      if (const MainScene* main = root->GetComponentInChildren<MainScene>(true)) return main->FirstViewConditions;
     engine::log::Error("solve: Scenes/MainScene.json: no MainScene component, so no first view");
   } catch (const std::exception& e) {
     engine::log::Error(std::string("solve: ") + e.what());
@@ -64,7 +56,7 @@ std::optional<nlohmann::json> ReadMainScene(const std::filesystem::path& content
 }  // namespace
 
 std::vector<ChapterScope> ReadChapterScopes(const std::filesystem::path& content, const std::string& onlyNumber) {
-  const std::optional<nlohmann::json> mainScene = ReadMainScene(content);
+  const std::optional<std::vector<ConditionSet>> firstViews = ReadFirstViews(content);
   std::vector<ChapterScope> scopes;
   for (const auto& chapter : ChapterCsv::GetCsv().All()) {
     if (!onlyNumber.empty() && chapter->Number != onlyNumber) continue;
@@ -77,7 +69,7 @@ std::vector<ChapterScope> ReadChapterScopes(const std::filesystem::path& content
       for (const auto& event : EventCsv::GetCsv().All())
         if (IsChapterEvent(event->Id(), other->Number)) into.push_back(event->Id());
     }
-    if (mainScene) scope.firstView = FirstView(*mainScene, scope.earlierEvents);
+    if (firstViews) scope.firstView = FirstView(*firstViews, scope.earlierEvents);
     scopes.push_back(std::move(scope));
   }
   return scopes;

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <deque>
-#include <nlohmann/json.hpp>
-#include <optional>
+#include <memory>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneData.h"
-#include "game/tools/ComponentKinds.h"
-#include "game/tools/SceneJson.h"
+#include "game/scene_events/EventCharacter.h"
+#include "game/scene_events/EventObjectViewTransition.h"
+#include "game/scene_events/EventTextObject.h"
+#include "game/scene_events/EventViewTransition.h"
+#include "game/scene_events/riddles/EventRiddle.h"
+#include "game/views/DefaultView.h"
 
 namespace game::solve {
 namespace {
-
-using nlohmann::json;
 
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
   if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -25,18 +27,19 @@ class TemplateReader {
   explicit TemplateReader(const std::filesystem::path& content)
       : resources_(content / "Resources"), catalog_(engine::AssetCatalog::Read(content / "Addressables")) {}
 
-  // The template at `address`; nothing (logged when `required`) when it cannot be read.
-  std::optional<json> Read(const std::string& address, const char* what, bool required) const {
+  // The template at `address`, built as the game builds it; nothing (logged
+  // when `required`) when it cannot be read.
+  std::unique_ptr<engine::GameObject> Read(const std::string& address, const char* what, bool required) const {
     const std::optional<std::string> file = catalog_.FileOf(address);
     if (!file) {
       if (required) engine::log::Error("solve: " + std::string(what) + " " + address + " has no catalog address");
-      return std::nullopt;
+      return nullptr;
     }
     try {
-      return engine::SceneData::ReadFile(resources_ / *file, *file);
+      return engine::SceneData::ParseTemplate(engine::SceneData::ReadFile(resources_ / *file, *file), *file);
     } catch (const std::exception& e) {
       engine::log::Error("solve: " + std::string(what) + " " + address + ": " + e.what());
-      return std::nullopt;
+      return nullptr;
     }
   }
 
@@ -54,27 +57,29 @@ struct Found {
 };
 
 // Walks the template's objects from `object`, whose parent's path is `path`.
-void Collect(const json& object, Found& found, const std::string& path = "") {
-  const std::string name = TextOf(object, "name");
+// A view's links to views of its own template need no link: they are walked here.
+void Collect(const engine::GameObject& object, Found& found, const std::string& path = "") {
+  const std::string& name = object.name;
   const std::string here = path.empty() ? name : path + "/" + name;
-  for (const auto& component : ListOf(object, "components")) {
-    const std::string type = TextOf(component, "type");
-    if (type == "EventObject" || type == "EventTextObject") {
+  for (const auto& component : object.components()) {
+    if (dynamic_cast<const EventObject*>(component.get())) {  // with EventTextObject
       AddOnce(found.areas, name);
       found.places.emplace(name, here);
     }
-    if (type == "EventCharacter") {  // its taps reach the rules by its key
-      const std::string key = TextOf(component, "CharacterKey");
-      AddOnce(found.areas, key);
-      found.places.emplace(key, here);
+    if (const auto* character = dynamic_cast<const EventCharacter*>(component.get())) {  // its taps reach the rules by its key
+      AddOnce(found.areas, character->CharacterKey);
+      found.places.emplace(character->CharacterKey, here);
     }
-    if (IsComponentOf(type, "EventRiddle")) AddOnce(found.riddles, name);
-    if (type == "EventObjectViewTransition") AddOnce(found.links, TextOf(component, "Key"));
-    if (type == "EventViewTransition") AddOnce(found.links, TextOf(component, "ViewLabel"));
-    for (const char* field : {"LeftViewName", "RightViewName", "BackViewName", "LinkedLeftView", "LinkedRightView"})
-      AddOnce(found.links, TextOf(component, field));
+    if (dynamic_cast<const EventRiddle*>(component.get())) AddOnce(found.riddles, name);
+    if (const auto* transition = dynamic_cast<const EventObjectViewTransition*>(component.get()))
+      AddOnce(found.links, transition->Key);
+    if (const auto* transition = dynamic_cast<const EventViewTransition*>(component.get()))
+      AddOnce(found.links, transition->ViewLabel);
+    if (const auto* view = dynamic_cast<const DefaultView*>(component.get()))
+      for (const std::string* link : {&view->LeftViewName, &view->RightViewName, &view->BackViewName})
+        AddOnce(found.links, *link);
   }
-  for (const auto& child : ListOf(object, "children")) Collect(child, found, here);
+  for (const auto& child : object.children()) Collect(*child, found, here);
 }
 
 }  // namespace
@@ -91,7 +96,7 @@ TouchAreas ReadTouchAreas(const std::filesystem::path& content, const std::strin
     pending.pop_front();
     if (std::find(seen.begin(), seen.end(), view) != seen.end()) continue;
     seen.push_back(view);
-    const std::optional<json> data = reader.Read(view, "view", true);
+    const std::unique_ptr<engine::GameObject> data = reader.Read(view, "view", true);
     if (!data) continue;
     result.views.push_back(view);
     Found found;
@@ -102,7 +107,7 @@ TouchAreas ReadTouchAreas(const std::filesystem::path& content, const std::strin
     pending.insert(pending.end(), found.links.begin(), found.links.end());
   }
   for (const std::string& item : itemIds) {
-    const std::optional<json> data = reader.Read(item, "item close-up", false);
+    const std::unique_ptr<engine::GameObject> data = reader.Read(item, "item close-up", false);
     if (!data) continue;
     Found found;
     Collect(*data, found);

@@ -1,9 +1,9 @@
 #pragma once
 // The touch areas a player can reach: the names of the rule-reporting areas
 // (EventObject, EventTextObject, and each EventCharacter by its CharacterKey)
-// in the views reachable from a first view,
-// and in the close-up of each item. Views link by LeftViewName,
-// RightViewName, BackViewName, LinkedLeftView, LinkedRightView and the Key of
+// in the views reachable from a first view, and in the close-up of each
+// item, read from the templates as the game builds them. Views link by
+// LeftViewName, RightViewName and BackViewName (DefaultView) and the Key of
 // each EventObjectViewTransition. Areas are taken whatever their activity
 // conditions say. The riddles of those views (objects carrying a riddle
 // component) are listed too: a player can solve them.

@@ -61,6 +61,13 @@ void InputBase::Ok() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("text_tap");
 }
 
+void InputBase::Cancel() {
+  if (!gameObject().activeSelf()) return;
+  Close();
+  onAnswer = nullptr;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("text_tap");
+}
+
 void InputBase::InitValues() {
   SetTitle("");
   onAnswer = nullptr;
@@ -79,6 +86,7 @@ void RegisterInputBaseTypes() {
     t.Field("disabledViews", &InputBase::disabledViews);
     t.Field("disabledKey", &InputBase::disabledKey);
     t.Method("Ok", &InputBase::Ok);
+    t.Method("Cancel", &InputBase::Cancel);
   });
 }
 

@@ -47,6 +47,9 @@ class InputBase : public engine::Component {
   void Close();
   // Closes, answers with CurrentValue(), then plays "text_tap".
   void Ok();
+  // The panel's close button: closes without an answer (the caller hears
+  // nothing, so its attempt simply ends), then plays "text_tap".
+  void Cancel();
 
   virtual std::string CurrentValue() const { return ""; }
   // Clears the title and the answer callback.

@@ -11,14 +11,18 @@ const std::string& InputWheels::Symbols() const {
   return none;
 }
 
-void InputWheels::OnTouchValue(int index) {
+void InputWheels::OnTouchValue(int index) { Turn(index, 1); }
+
+void InputWheels::OnTouchDown(int index) { Turn(index, -1); }
+
+void InputWheels::Turn(int index, int step) {
   const std::string& symbols = Symbols();
   if (index < 0 || static_cast<size_t>(index) >= InputObjects.size() || static_cast<size_t>(index) >= CurrentValues.size() ||
       symbols.empty())
     return;
   std::int32_t& value = CurrentValues[index];
-  const auto last = static_cast<std::int32_t>(symbols.size()) - 1;
-  value = value >= 0 && value < last ? value + 1 : 0;
+  const auto count = static_cast<std::int32_t>(symbols.size());
+  value = value >= 0 && value < count ? (value + step + count) % count : 0;
   if (static_cast<size_t>(index) < CurrentTexts.size() && CurrentTexts[index]) CurrentTexts[index]->text = symbols.substr(value, 1);
   PlaySelectSound();
 }
@@ -70,6 +74,7 @@ void RegisterInputWheelsTypes() {
     t.Field("InputObjects", &InputWheels::InputObjects);
     t.Field("CurrentValues", &InputWheels::CurrentValues);
     t.Method("OnTouchValue", &InputWheels::OnTouchValue);
+    t.Method("OnTouchDown", &InputWheels::OnTouchDown);
   });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The shared part of the wheel panels: a row of wheels, each showing one
 // symbol of the panel's alphabet. A tap turns a wheel to the next symbol,
-// after the last back to the first; the answer is the active wheels'
-// symbols in order. A tap on a wheel that is not active is ignored.
+// after the last back to the first; its way back (the button under it, or a
+// swipe down on it) turns it to the symbol before, from the first to the
+// last. The answer is the active wheels' symbols in order. A tap on a wheel
+// that is not active is ignored.
 
 #include <cstdint>
 #include <string>
@@ -22,6 +24,7 @@ class InputWheels : public InputBase {
   std::vector<std::int32_t> CurrentValues = {0, 0, 0, 0};
 
   void OnTouchValue(int index);
+  void OnTouchDown(int index);
 
   std::string CurrentValue() const override;
   void InitValues() override;
@@ -37,6 +40,8 @@ class InputWheels : public InputBase {
 
  private:
   void CentreActiveWheels(int count);
+  // Turns wheel `index` one symbol on (+1) or back (-1).
+  void Turn(int index, int step);
 
   // The wheels' horizontal positions from scene data, taken at the first set-up.
   std::vector<float> rowPositions_;

@@ -46,7 +46,7 @@ const std::vector<GameTable>& AllGameTables() {
       Describe<game::HintCsv>("Hint", "Id,Hint1,Hint2,Hint1Image,Hint2Image"),
       Describe<game::ItemCsv>("Item", "Id,Name,State"),
       Describe<game::ItemDataCsv>("ItemData", "Id,Name,Text,TextGroupId"),
-      Describe<game::SettingsCsv>("Settings", "Id,SoundEffect,MusicVolume,Ads"),
+      Describe<game::SettingsCsv>("Settings", "Id,SoundEffect,MusicVolume,Ads,TextSpeed"),
       Describe<game::TextDataCsv>("TextData", "Id,Group,Action,Params"),
   };
   return tables;

@@ -7,7 +7,7 @@ namespace game_test {
 const game::PropertySet& Key::Properties() {
   static const game::PropertySet properties{{"Name", &Key::Name},   {"Count", &Key::Count}, {"Flag", &Key::Flag},
                                             {"Weight", &Key::Weight}, {"Ratio", &Key::Ratio}, {"Tags", &Key::Tags},
-                                            {"Unsupported", &Key::Unsupported}};
+                                            {"Unsupported", &Key::Unsupported, "long"}};
   return properties;
 }
 

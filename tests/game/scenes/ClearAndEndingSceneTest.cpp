@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/canvas/CanvasGeometry.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/data/ChapterCsv.h"
 #include "game/data/EventCsv.h"
 #include "game/data/ItemCsv.h"
@@ -155,6 +157,11 @@ TEST_F(ClearSceneTest, AFailedAdLoadFreesTheTapThreeSecondsLater) {
   ScriptAd(game::SimulatedLoad::Failed);
   Enter("IntermediaryScene", "c02");
   ASSERT_TRUE(AdBlockerHeld());
+  EXPECT_FALSE(driver.Get("Canvas/Next").activeSelf()) << "no invitation while a tap does nothing";
+  // The indicator stands where the invitation will be, off the picture, over an undimmed screen.
+  const engine::Rect next = engine::ComputeGeometry(driver.Get("Canvas/Next")).Bounds();
+  EXPECT_FLOAT_EQ(driver.CentreOf("ScreenManager/Indicator/Mark").y, next.y + next.height / 2);
+  EXPECT_EQ(driver.Get<engine::Image>("ScreenManager/Indicator").color.a, 0);
   driver.TapObject("Canvas/Tap");
   EXPECT_EQ(ActiveScene(), "IntermediaryScene");
   EXPECT_EQ(Manager().CurrentChapter->Number, "2") << "the tap waits for the ad";
@@ -162,6 +169,9 @@ TEST_F(ClearSceneTest, AFailedAdLoadFreesTheTapThreeSecondsLater) {
   Until([&] { return !Indicator(); });
   EXPECT_NEAR(engine::Time::time() - start, 3.0, 0.1);
   EXPECT_FALSE(Logged("HandleAdOpened event received"));
+  driver.Frames(1);
+  EXPECT_TRUE(driver.Get("Canvas/Next").activeSelf());
+  EXPECT_EQ(driver.TextOf("Canvas/Next"), "タップして次のチャプターへ");
   driver.TapObject("Canvas/Tap");
   EXPECT_EQ(Manager().CurrentChapter->Number, "3");
   EXPECT_EQ(Manager().LoadType, game::LoadType::New);
@@ -181,6 +191,7 @@ TEST_F(ClearSceneTest, AfterTheLastChapterTheClearIsSavedAndTheTapGoesToTheEndin
   EXPECT_TRUE(SavedHasLine("Chapter", "c09,9,灯りの部屋,False,True"));
   EXPECT_TRUE(SavedHasLine("Event", "e9001,True,False,False"));
   EXPECT_EQ(PictureShown(), 9);
+  EXPECT_EQ(driver.TextOf("Canvas/Next"), "タップしてエンディングへ");
   driver.TapObject("Canvas/Tap");
   Until([&] { return ActiveScene() == "EndingScene"; });
 }

@@ -1,6 +1,7 @@
 // The settings panel: saved values shown when it starts, the music volume
 // heard at once, changes saved, blocked input applying nothing, a toggle
-// list without an "on" toggle, and saved tables older than the ads column.
+// list without an "on" toggle, the text speed, and saved tables older than
+// the ads and text speed columns.
 
 #include <gtest/gtest.h>
 
@@ -76,12 +77,12 @@ TEST_F(SettingsViewTest, StartShowsTheSavedValuesAndChangesAreHeardAndSaved) {
   EXPECT_EQ(SavedText(), "") << "the slider alone saves nothing";
   soundOn->SetIsOn(true);
   EXPECT_TRUE(Saved().SoundEffect);
-  EXPECT_EQ(SavedText(), "Id,SoundEffect,MusicVolume,Ads\nsettings,True,0.25,False");
+  EXPECT_EQ(SavedText(), "Id,SoundEffect,MusicVolume,Ads,TextSpeed\nsettings,True,0.25,False,Normal");
   view->AdsToggles[0]->SetIsOn(true);
   EXPECT_TRUE(game::AdsSettings::Enabled());
   view->onClickClose();
   EXPECT_FALSE(view->gameObject().activeSelf());
-  EXPECT_EQ(SavedText(), "Id,SoundEffect,MusicVolume,Ads\nsettings,True,0.5,True");
+  EXPECT_EQ(SavedText(), "Id,SoundEffect,MusicVolume,Ads,TextSpeed\nsettings,True,0.5,True,Normal");
 }
 
 TEST_F(SettingsViewTest, TitleButtonSavesAndLeavesForTheTitle) {
@@ -119,13 +120,31 @@ TEST_F(SettingsViewTest, AListWithoutAnOnToggleKeepsTheSavedValueAndLogs) {
   EXPECT_TRUE(Logged("AdsToggles has no toggle named \"on\""));
 }
 
+TEST_F(SettingsViewTest, TextSpeedShowsTheSavedOneAndSavesTheChosenOne) {
+  engine::GameObject& panel = view->gameObject();
+  for (const char* name : {"Slow", "Normal", "Fast", "Instant"}) {
+    auto* toggle = Make<engine::Toggle>(name, &panel);
+    toggle->onValueChanged.AddListener([this](bool) { view->onToggleSwitch(); });
+    view->TextSpeedToggles.push_back(toggle);
+  }
+  Saved().TextSpeed = "Instant";
+  OpenPanel();
+  std::string on;
+  for (const auto& toggle : view->TextSpeedToggles) on += toggle->isOn ? toggle->gameObject().name : "";
+  EXPECT_EQ(on, "Instant");
+  view->TextSpeedToggles[3]->SetIsOnWithoutNotify(false);
+  view->TextSpeedToggles[2]->SetIsOn(true);
+  EXPECT_EQ(SavedText(), "Id,SoundEffect,MusicVolume,Ads,TextSpeed\nsettings,True,0.8,True,Fast");
+}
+
 TEST_F(SettingsViewTest, ASavedTableWithoutTheAdsColumnLoadsWithAdsOnAndSavesTheColumn) {
   engine::Storage::Instance().WriteText("Settings", "Id,SoundEffect,MusicVolume\nsettings,False,0.4");
   game::CsvCache::ResetForTesting();
   EXPECT_FALSE(Saved().SoundEffect);
   EXPECT_TRUE(Saved().Ads);
+  EXPECT_EQ(Saved().TextSpeed, "Normal");
   game::SettingsCsv::GetCsv().Save();
-  EXPECT_EQ(SavedText(), "Id,SoundEffect,MusicVolume,Ads\nsettings,False,0.4,True");
+  EXPECT_EQ(SavedText(), "Id,SoundEffect,MusicVolume,Ads,TextSpeed\nsettings,False,0.4,True,Normal");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/data/EventCsv.h"
 #include "game/data/ItemCsv.h"
@@ -90,7 +91,7 @@ TEST_F(TitleSceneTest, FreshInstallDisablesContinueAndStartsChapterOneWithoutAPo
   EXPECT_EQ(ads.initialized, 2) << "the SDK is initialised at every start of the title";
 }
 
-TEST_F(TitleSceneTest, ListShowsEveryChapterWithItsTitleOnceOpenAndItsClearMark) {
+TEST_F(TitleSceneTest, ListShowsEveryChapterWithItsTitleOnceOpenItsLockAndItsClearMark) {
   WriteSaved("Chapter", kChapters);
   Title();
   OpenList();
@@ -107,6 +108,10 @@ TEST_F(TitleSceneTest, ListShowsEveryChapterWithItsTitleOnceOpenAndItsClearMark)
     EXPECT_EQ(driver.TextOf(entry + "/Number"), rows[i].number);
     EXPECT_EQ(driver.TextOf(entry + "/Name"), rows[i].name);
     EXPECT_EQ(driver.Get(entry + "/ClearMark").activeSelf(), rows[i].clear);
+    // A closed chapter is drawn as locked: dimmed, with its lock mark.
+    const bool locked = std::string(rows[i].name) == "???";
+    EXPECT_EQ(driver.Get(entry + "/LockMark").activeSelf(), locked);
+    EXPECT_EQ(driver.Get<engine::CanvasGroup>(entry).alpha < 1, locked);
   }
   driver.TapObject(kEntry + "3");
   EXPECT_FALSE(Loading()) << "a closed chapter ignores taps";

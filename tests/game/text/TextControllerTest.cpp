@@ -1,6 +1,6 @@
 // Text scripts through the controller: opening and closing the window,
-// gating, the skip button, the action language, bad steps and scripts
-// started while another runs.
+// gating, the skip button, the action language, the log of shown lines,
+// bad steps and scripts started while another runs.
 
 #include <string>
 #include <vector>
@@ -82,6 +82,19 @@ TEST_F(TextControllerTest, SkipButtonReadsTheRestOfTheScriptWithoutTaps) {
   Until([&] { return finished || Waiting(); });
   EXPECT_TRUE(finished);
   EXPECT_EQ(GatingEntries(), 0u);
+}
+
+TEST_F(TextControllerTest, LogKeepsEveryShownLineWithItsSpeaker) {
+  Run("log");
+  ReadToTheEnd();
+  Controller().ShowText("古い鍵だ。");
+  Until([&] { return Waiting(); });
+  Tap();
+  const auto& entries = Controller().Log.Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].Name + "|" + entries[0].Text, "ミオ|鍵はどこ？\nさがしてみて");
+  EXPECT_EQ(entries[1].Name + "|" + entries[1].Text, "|引き出しが開いた。");
+  EXPECT_EQ(entries[2].Name + "|" + entries[2].Text, "|古い鍵だ。") << "a plain text has no speaker";
 }
 
 TEST_F(TextControllerTest, SetNameStepsTakeNoTime) {

@@ -1,11 +1,12 @@
-// The dialogue window on its own: typing, line-break stops, taps, skip,
-// portraits and the font size.
+// The dialogue window on its own: typing at each text speed, line-break
+// stops, taps, skip, portraits and the font size.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/data/SettingsCsv.h"
 #include "game/data/Utf8.h"
 #include "game/text/CharacterPosition.h"
 #include "game/text/TextSceneFixture.h"
@@ -85,6 +86,41 @@ TEST_F(TextViewTest, TypingShowsWholeCharactersOnly) {
   }
   EXPECT_EQ(Shown(), text);
   EXPECT_EQ(View().LastUpdateCharacter, 17);
+}
+
+TEST_F(TextViewTest, EachTextSpeedStillStopsAtLineBreaksAndTheEnd) {
+  struct Case {
+    const char* speed;
+    int framesToTheBreak;  // ten characters and the break; a pause lasts whole frames
+  } cases[] = {{"Slow", 55}, {"Normal", 33}, {"Fast", 22}, {"Instant", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    game::SettingsCsv::GetCsv().Settings()->TextSpeed = c.speed;
+    View().ShowTextView();
+    Read("あいうえおかきくけこ\\nさし");
+    const int frames = Until([&] { return Waiting(); });
+    EXPECT_NEAR(frames, c.framesToTheBreak, 1);
+    EXPECT_EQ(Shown(), "あいうえおかきくけこ\n");
+    Tap();
+    Until([&] { return Waiting(); });
+    EXPECT_EQ(Shown(), "あいうえおかきくけこ\nさし");
+    EXPECT_FALSE(read);
+    Tap();
+    EXPECT_TRUE(read);
+  }
+  // Skip keeps its own pace at any speed.
+  game::SettingsCsv::GetCsv().Settings()->TextSpeed = "Slow";
+  View().ShowTextView();
+  Read("あいうえおかきくけこ");
+  View().Skip();
+  EXPECT_LE(Until([&] { return read; }), 15);
+}
+
+TEST_F(TextViewTest, UnknownTextSpeedTypesAtTheNormalPace) {
+  game::SettingsCsv::GetCsv().Settings()->TextSpeed = "Turbo";
+  Read("あいうえおかきくけこ");
+  EXPECT_NEAR(Until([&] { return Waiting(); }), 30, 1);
+  EXPECT_TRUE(Logged("TextSpeed \"Turbo\" is none of Slow, Normal, Fast, Instant"));
 }
 
 enum class SkipAt { End, Typing, LineBreak };

@@ -1,4 +1,5 @@
-// The five value riddles: taps step their values with wrap-around, the
+// The five value riddles: taps step their values with wrap-around (the
+// wheels also back, by an area with Key "down"), the
 // display follows, and a solution is reported on every tap that leaves the
 // riddle correct, never at start.
 
@@ -187,6 +188,41 @@ TEST_F(RiddleTest, DisabledTextAndRotateRiddlesIgnoreTapsTheOthersStillReact) {
     Tap(c.type, 0);
     EXPECT_EQ(riddle.CurrentValues != std::vector<std::int32_t>{0}, c.reacts);
   }
+}
+
+TEST_F(RiddleTest, AreaWithKeyDownStepsTheWheelRiddlesBack) {
+  struct Case {
+    const char* type;
+    json fields;
+    int start;
+    std::string taps;    // "u" a plain tap, "d" the way back
+    std::string values;  // after each tap
+  };
+  const Case cases[] = {
+      {"EventRiddleTextValue", {{"ValueType", "Alphabet"}}, 0, "dduu", "25 24 25 0"},
+      {"EventRiddleRotateValue", {{"RotateAngle", 90}}, 1, "ddd", "0 3 2"},
+      {"EventRiddleColorValue", {{"Colors", {"#FF0000FF", "#00FF00FF"}}}, 0, "ddd", "-1 1 0"},
+      {"EventRiddleSpriteValue", {{"Sprites", {"Sprites/A", "Sprites/B", "Sprites/C"}}}, 0, "ddu", "2 1 2"},
+      {"EventRiddleSpriteValue", {{"Sprites", {"Sprites/A", "Sprites/B", "Sprites/C"}}, {"IsIncrement", false}}, 0, "dd", "1 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.taps);
+    json component = c.fields;
+    component["type"] = c.type;
+    component["CurrentValues"] = {c.start};
+    auto& riddle = Build<game::EventMatchValues>(c.type, component, {0, 1});
+    auto& back = *engine.world().Find(std::string(c.type) + "/Area1")->GetComponent<game::EventInterface>();
+    back.Index = 0;
+    back.Key = "down";
+    std::string values;
+    for (char tap : c.taps) {
+      Tap(c.type, tap == 'd' ? 1 : 0);
+      values += (values.empty() ? "" : " ") + std::to_string(riddle.CurrentValues[0]);
+    }
+    EXPECT_EQ(values, c.values);
+    DestroyAndStep(c.type);
+  }
+  EXPECT_EQ(TapSounds(), 15u);
 }
 
 }  // namespace

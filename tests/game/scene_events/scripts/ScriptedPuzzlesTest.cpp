@@ -171,6 +171,34 @@ TEST_F(ScriptedPuzzles, LocksCompareTheirAnswerAfterTheWaitAndStayPendingWhenWro
   }
 }
 
+TEST_F(ScriptedPuzzles, PanelClosedWithoutAnAnswerLeavesThePuzzlePendingAndFree) {
+  AddLock<game::E8001>("ABAA");
+  AddQuiz();
+  struct Case {
+    const char* event;
+    const char* panel;
+  } cases[] = {{kLockEvent, "InputText"}, {kQuizEvent, "InputChoise"}};
+  for (const Case& c : cases) {
+    game::InputBase& panel = std::string(c.panel) == "InputText" ? static_cast<game::InputBase&>(Letters()) : Choise();
+    Run(c.event);
+    UntilOpen(panel);
+    TapPanel(c.panel, "Close");
+    UntilIdle();
+    EXPECT_FALSE(IsOpen(panel)) << c.event;
+    EXPECT_EQ(DisablingEntries(), 0u) << c.event;
+    EXPECT_FALSE(Shown("tgMistake" + std::string(c.event))) << c.event;
+    EXPECT_FALSE(Shown("tgMistake")) << c.event;
+    EXPECT_FALSE(Done(c.event)) << c.event;
+  }
+  // The lock can be tried again, and solved.
+  Run(kLockEvent);
+  UntilOpen(Letters());
+  TapPanel("InputText", "Wheel1");
+  TapPanel("InputText", "Ok");
+  UntilIdle();
+  EXPECT_TRUE(Done(kLockEvent));
+}
+
 TEST_F(ScriptedPuzzles, ScriptDestroyedDuringTheWaitLeavesNoBlockerAndSolvesNothing) {
   game::E5008& lock = AddLock<game::E5008>("000");
   Run(kLockEvent);

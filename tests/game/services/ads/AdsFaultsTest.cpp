@@ -128,7 +128,11 @@ TEST_F(AdsFaults, ThePlayersOverlayTakesInputCountsDownRewardsAndCloses) {
     });
     ASSERT_TRUE(StepUntil([&] { return OverlayShown(); }));
     EXPECT_EQ(engine::RaycastUI(engine.world(), {100, 1800})->name, "Shade") << "the overlay takes every pointer";
-    EXPECT_EQ(engine.world().Find("AdOverlay/Panel/Countdown")->GetComponent<engine::Text>()->text, "あと3秒");
+    Step();
+    // A rewarded ad says how long until the reward, and that closing before gives none.
+    EXPECT_EQ(engine.world().Find("AdOverlay/Panel/Countdown")->GetComponent<engine::Text>()->text, "あと3秒で報酬を獲得");
+    EXPECT_EQ(engine.world().Find("AdOverlay/Panel/Notice")->GetComponent<engine::Text>()->text,
+              "いま閉じると報酬はもらえません");
     Step(static_cast<int>(std::abs(c.closeAfter) * 60));
     if (c.closeAfter >= 0)
       engine.world().Find("AdOverlay")->GetComponent<game::SimulatedAdOverlay>()->Close();

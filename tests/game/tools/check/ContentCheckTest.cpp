@@ -78,10 +78,14 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
        "fit\n"},
       {"hint_overflow",
        "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 4 lines of 500 px in the hint popup, at most 2 "
-       "fit\n"},
+       "fit\n"
+       "Resources/Data/Hint.csv:3: warning: the Hint2 of \"e1002\" wraps by itself in the hint popup (500 px): break it "
+       "with \"\\n\" at a phrase boundary\n"},
       {"hint_picture",
        "Resources/Data/Hint.csv:3: error: the Hint2 of \"e1002\" takes 2 lines of 500 px in the hint popup under its "
-       "picture, at most 1 fit\n"},
+       "picture, at most 1 fit\n"
+       "Resources/Data/Hint.csv:3: warning: the Hint2 of \"e1002\" wraps by itself in the hint popup (500 px): break it "
+       "with \"\\n\" at a phrase boundary\n"},
       {"puzzle_rules",
        "Resources/Views/Safe.json:6: error: object \"Lock\": MistakeGroupId names the text group \"tg9999\", which has "
        "no TextData row\n"
@@ -106,12 +110,29 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
        "\"key01\"\n"
        "Resources/Portraits/PortraitYu.json:3: error: object \"PortraitYu\": the sprite "
        "\"../Resources/Sprites/Items/key01\" leaves Resources/ (refused at run time)\n"},
+      {"riddle_field",
+       "Resources/Views/Lock.json:10: error: Resources/Views/Lock.json: Lock/Dial: EventRiddleSwitchValue.CorectValue: "
+       "unknown field\n"},
+      {"riddle_answer",
+       "Resources/Views/Lock.json:5: error: object \"Dial\": CorrectValue is empty; no combination solves the riddle\n"},
   };
   for (const auto& c : cases) {
     const CheckRun run = CheckFixture(c.variant);
     EXPECT_EQ(run.output, c.line) << c.variant;
     EXPECT_EQ(run.code, 1) << c.variant;
   }
+}
+
+// A hint that wraps by itself, or whose last line is a fragment, is a
+// warning: the check still passes.
+TEST(ContentCheck, WarnsOfHintsThatWrapByThemselvesOrEndOnAFragment) {
+  const CheckRun run = CheckFixture("hint_wrap");
+  EXPECT_EQ(run.output,
+            "Resources/Data/Hint.csv:2: warning: the Hint2 of \"e1001\" wraps by itself in the hint popup (500 px): "
+            "break it with \"\\n\" at a phrase boundary\n"
+            "Resources/Data/Hint.csv:3: warning: the Hint1 of \"e1002\" leaves 2 character(s) on its last line in the "
+            "hint popup\n");
+  EXPECT_EQ(run.code, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // choices or wheels, the gating entry while open, the sounds, and taps or
 // set-ups outside what the panel shows.
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,60 @@ TEST_F(InputPanels, WheelsTurnAndWrapAndAnswerTheirSymbolsInOrder) {
     TapPanel(panelName, "Ok");
     EXPECT_EQ(answers, std::vector<std::string>{c.answer}) << c.panel;
   }
+}
+
+TEST_F(InputPanels, WheelsTurnBackByTheButtonUnderThemOrASwipeDown) {
+  // A gesture on wheel 1 of the letter panel, from its centre by (dx, dy).
+  struct Case {
+    const char* what;
+    std::vector<std::string> gestures;  // "tap", "down" (the button under it), or "swipe dx dy"
+    std::string shown;
+  } cases[] = {
+      {"back from the first letter to the last", {"down"}, "Z"},
+      {"on and back", {"tap", "tap", "down"}, "B"},
+      {"a swipe down steps back, not on", {"tap", "swipe 0 150"}, "A"},
+      {"a swipe that ends below the wheel", {"swipe 10 300"}, "Z"},
+      {"a short move is a tap", {"swipe 0 20"}, "B"},
+      {"sideways or up is no swipe and no tap", {"swipe 150 90", "swipe 0 -150"}, "A"},
+  };
+  for (const Case& c : cases) {
+    OpenRecording(Letters());
+    Letters().Setup(4, Kind::Alphabet);
+    const engine::Vec2 centre = driver.CentreOf(std::string(kPanels) + "InputText/Wheel1");
+    for (const std::string& g : c.gestures) {
+      if (g == "tap") {
+        TapPanel("InputText", "Wheel1");
+      } else if (g == "down") {
+        TapPanel("InputText", "Wheel1/Down");
+      } else {
+        float dx = 0, dy = 0;
+        std::sscanf(g.c_str(), "swipe %f %f", &dx, &dy);
+        driver.Drag(centre, centre + engine::Vec2{dx, dy});
+      }
+    }
+    EXPECT_EQ(Shown("InputText/Wheel1/Value"), c.shown) << c.what;
+    TapPanel("InputText", "Ok");
+    EXPECT_EQ(answers.back(), "A" + c.shown + "AA") << c.what;
+  }
+}
+
+TEST_F(InputPanels, CloseButtonEndsTheAttemptWithoutAnAnswer) {
+  const size_t before = DisablingEntries();
+  for (const char* panel : {"InputChoise", "InputNumbers", "InputText"}) {
+    game::InputBase& base = std::string(panel) == "InputChoise" ? static_cast<game::InputBase&>(Choise())
+                            : std::string(panel) == "InputNumbers" ? static_cast<game::InputBase&>(Numbers())
+                                                                   : Letters();
+    OpenRecording(base);
+    const size_t played = Sounds().size();
+    TapPanel(panel, "Close");
+    EXPECT_FALSE(IsOpen(base)) << panel;
+    EXPECT_EQ(DisablingEntries(), before) << panel;
+    ASSERT_EQ(Sounds().size(), played + 1);
+    EXPECT_EQ(Sounds().back(), "text_tap");
+    base.Cancel();  // closed already: nothing more
+    EXPECT_EQ(Sounds().size(), played + 1);
+  }
+  EXPECT_TRUE(answers.empty());
 }
 
 TEST_F(InputPanels, OpenPanelHoldsOneDisablingEntryAndOkSoundsAfterTheAnswer) {
