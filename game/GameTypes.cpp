@@ -36,6 +36,7 @@
 #include "game/scene_events/riddles/EventRiddleColorValue.h"
 #include "game/scene_events/riddles/EventRiddleRotateValue.h"
 #include "game/scene_events/riddles/EventRiddleSpriteValue.h"
+#include "game/scene_events/riddles/EventRiddleSwapValue.h"
 #include "game/scene_events/riddles/EventRiddleSwitchValue.h"
 #include "game/scene_events/riddles/EventRiddleTextValue.h"
 #include "game/scene_events/riddles/KeypadRiddle.h"
@@ -170,6 +171,7 @@ void RegisterGameTypes() {
     RegisterEventRiddleColorValueTypes();
     RegisterEventRiddleRotateValueTypes();
     RegisterEventRiddleSpriteValueTypes();
+    RegisterEventRiddleSwapValueTypes();
     RegisterEventRiddleSwitchValueTypes();
     RegisterEventRiddleTextValueTypes();
     RegisterBackAlleyA2_Box_RiddleTypes();

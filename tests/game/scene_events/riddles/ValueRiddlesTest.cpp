@@ -12,6 +12,7 @@
 #include "game/scene_events/riddles/EventRiddleColorValue.h"
 #include "game/scene_events/riddles/EventRiddleRotateValue.h"
 #include "game/scene_events/riddles/EventRiddleSpriteValue.h"
+#include "game/scene_events/riddles/EventRiddleSwapValue.h"
 #include "game/scene_events/riddles/EventRiddleSwitchValue.h"
 #include "game/scene_events/riddles/EventRiddleTextValue.h"
 #include "game/scene_events/riddles/RiddleFixture.h"
@@ -120,6 +121,36 @@ TEST_F(RiddleTest, SpriteRiddleBouncesWithOneDirectionForAllElementsOrWrapsWitho
   EXPECT_EQ(shownOf("Frames", 2), "A -");
   ExpectSteps("Frames", wrapping, {{0, "2 -1", "C -", 0}, {0, "1 -1", "B -", 0}, {1, "1 2", "B C", 0}},
               [&] { return shownOf("Frames", 2); });
+}
+
+TEST_F(RiddleTest, SwapRiddleTradesTwoPicturesAndPutsAPickedOneDownOnASecondTap) {
+  const json sprites = {"Sprites/A", "Sprites/B", "Sprites/C"};
+  json images = Objects("Image", 3, kImage);
+  for (const json& mark : Objects("Mark", 3)) images.push_back(mark);
+  auto& riddle = Build<game::EventRiddleSwapValue>(
+      "Moons",
+      {{"type", "EventRiddleSwapValue"}, {"CorrectValue", "012"}, {"CurrentValues", {2, 0, 1}},
+       {"Sprites", sprites}, {"Images", Paths("Moons", "Image", 3)}, {"Marks", Paths("Moons", "Mark", 3)}},
+      {0, 1, 2}, images);
+  auto shown = [&] {
+    std::string text;
+    for (int i = 0; i < 3; ++i) {
+      engine::GameObject* o = engine.world().Find("Moons/Image" + std::to_string(i));
+      text += (i ? " " : "") + o->GetComponent<engine::Image>()->sprite.path.substr(8);
+      if (IsActive("Moons/Mark" + std::to_string(i))) text += "*";
+    }
+    return text;
+  };
+  EXPECT_EQ(shown(), "C A B");
+  ExpectSteps("Moons", riddle,
+              {{0, "2 0 1", "C* A B", 0},  // picked up
+               {0, "2 0 1", "C A B", 0},   // put down again
+               {0, "2 0 1", "C* A B", 0},
+               {1, "0 2 1", "A C B", 0},   // swapped with the second
+               {2, "0 2 1", "A C B*", 0},
+               {1, "0 1 2", "A B C", 1}},
+              shown);
+  EXPECT_EQ(TapSounds(), 6u);
 }
 
 TEST_F(RiddleTest, SwitchRiddleTurnsZeroOnAndAnythingElseOff) {
