@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/scene_events/EventObjectViewTransition.h"
 #include "game/scene_events/EventTextObject.h"
+#include "game/scene_events/EventViewTransition.h"
 #include "game/scene_events/scripts/EventOriginal.h"
 #include "game/scenes/MainScene.h"
 #include "game/tools/check/Checks.h"
@@ -149,6 +150,10 @@ void CheckFile(const Content& content, const JsonFile& file, Findings& findings)
   file.ForEach<EventObjectViewTransition>([&](const engine::GameObject& object, const EventObjectViewTransition& area) {
     CheckView(content, area.Key, ObjectName(object) + ": EventObjectViewTransition.Key", file.file,
               lineOf("Key", area.Key), findings);
+  });
+  file.ForEach<EventViewTransition>([&](const engine::GameObject& object, const EventViewTransition& opener) {
+    CheckView(content, opener.ViewLabel, ObjectName(object) + ": EventViewTransition.ViewLabel", file.file,
+              lineOf("ViewLabel", opener.ViewLabel), findings);
   });
   file.ForEach<MainScene>([&](const engine::GameObject&, const MainScene& scene) {
     for (const ConditionSet& entry : scene.FirstViewConditions) {

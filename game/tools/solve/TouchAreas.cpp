@@ -73,8 +73,8 @@ void Collect(const engine::GameObject& object, Found& found, const std::string& 
     if (dynamic_cast<const EventRiddle*>(component.get())) AddOnce(found.riddles, name);
     if (const auto* transition = dynamic_cast<const EventObjectViewTransition*>(component.get()))
       AddOnce(found.links, transition->Key);
-    if (const auto* transition = dynamic_cast<const EventViewTransition*>(component.get()))
-      AddOnce(found.links, transition->ViewLabel);
+    if (const auto* opener = dynamic_cast<const EventViewTransition*>(component.get()))
+      AddOnce(found.links, opener->ViewLabel);
     if (const auto* view = dynamic_cast<const DefaultView*>(component.get()))
       for (const std::string* link : {&view->LeftViewName, &view->RightViewName, &view->BackViewName})
         AddOnce(found.links, *link);

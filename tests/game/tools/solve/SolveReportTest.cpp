@@ -58,6 +58,11 @@ TEST_F(SolveReportTest, ReportsEachFixture) {
        "chapter 1: solvable in 2 moves, 3 states explored (0.0 ms)\n"
        "  1. tap Box -> r1\n"
        "  2. tap Door with key -> r2\n"},
+      // The same, with the shelf opened by a component listing a plain area.
+      {"view_through_component",
+       "chapter 1: solvable in 2 moves, 3 states explored (0.0 ms)\n"
+       "  1. tap Box -> r1\n"
+       "  2. tap Door with key -> r2\n"},
       {"unsolvable",
        "chapter 1: not solvable, 1 states explored (0.0 ms)\n"
        "chapter 1: rules no reachable state runs: r1\n"
