@@ -4,7 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ContentFolder.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/platform/Storage.h"
 
 namespace app {
@@ -14,6 +15,7 @@ ContentOnly::ContentOnly(const std::filesystem::path& content)
                   ("escape_game-content-" + std::to_string(std::random_device{}()))) {
   std::filesystem::create_directories(dataFolder_);
   engine::Storage::SetFolder(dataFolder_);
+  engine::platform::ContentFiles::SetCurrent(engine::platform::OpenContentFolder(content));
   engine::ResourceStore::SetRoot(content / "Resources");
 }
 

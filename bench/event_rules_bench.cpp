@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/platform/Storage.h"
 #include "game/data/CsvCache.h"
 #include "game/data/EventCsv.h"

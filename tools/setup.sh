@@ -8,7 +8,6 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libspdlog-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fontconfig libfontconfig-dev fonts-noto-cjk
   sox libsox-fmt-all
 )
 

@@ -4,7 +4,7 @@
 
 #include "engine/assets/AssetLoaders.h"
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -39,11 +39,19 @@ std::string Join(const std::vector<std::string>& items) {
 }  // namespace
 
 AddressableAssets::AddressableAssets(SystemHost& engine)
-    : catalog_(AssetCatalog::Read(engine.ContentFolder() / "Addressables")),
-      resources_(engine.ContentFolder() / "Resources"),
+    : catalog_(AssetCatalog::Read(*ResourceStore::Instance().Files(), "Addressables")),
       shared_(std::make_shared<Shared>()) {
   shared_->world = &engine.world();
   shared_->owner = this;
+}
+
+bool AddressableAssets::ReadsInside(const std::string& file) {
+  try {
+    ResourceStore::Instance().Find(file);
+    return true;
+  } catch (const ResourceError&) {
+    return false;
+  }
 }
 
 AddressableAssets::~AddressableAssets() {
@@ -79,18 +87,18 @@ void AddressableAssets::BeginLoad(const Key& key) {
   if (!loader) failure = "no loader is registered for the asked asset type";
   else if (!file) failure = "not in the asset catalog" + (catalog_.Problem().empty() ? "" : " (" + catalog_.Problem() + ")");
   else if (!loader->Reads(*file)) failure = *file + " is not a " + loader->typeName + " (" + Join(loader->extensions) + ")";
-  else if (!ResolvesInside(resources_, resources_ / *file)) failure = *file + " leads outside the resources (a symbolic link)";
+  else if (!ReadsInside(*file)) failure = *file + " leads outside the resources (a symbolic link)";
   if (!failure.empty()) {
     shared_->Post(shared_, [key, error = "asset \"" + address + "\": " + failure](AddressableAssets& self) {
       self.Finish(key, nullptr, error);
     });
     return;
   }
-  BackgroundWorker::Shared().Run([shared = shared_, key, path = resources_ / *file, resourcePath = *file, load = loader->load] {
+  BackgroundWorker::Shared().Run([shared = shared_, key, store = ResourceStore::Instance(), resourcePath = *file, load = loader->load] {
     std::shared_ptr<const void> asset;
     std::string error;
     try {
-      asset = load(path, resourcePath);
+      asset = load(store.Read(resourcePath), resourcePath);
     } catch (const std::exception& e) {
       error = "asset \"" + key.first + "\": " + e.what();
     }

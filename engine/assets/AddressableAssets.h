@@ -107,13 +107,14 @@ class AddressableAssets : public System {
   AssetHandle Start(const std::string& address, std::type_index type, Completion completion);
   // Reads the file on the worker; Finish runs on the main thread.
   void BeginLoad(const Key& key);
+  // False for a catalog file that a symbolic link leads out of the resources.
+  static bool ReadsInside(const std::string& file);
   void Finish(const Key& key, std::shared_ptr<const void> asset, const std::string& error);
   void Complete(std::uint64_t handle, const std::shared_ptr<const void>& asset, const std::string& error);
   void Drop(const Key& key);
   std::shared_ptr<const void> Held(AssetHandle handle, std::type_index type) const;
 
   AssetCatalog catalog_;
-  std::filesystem::path resources_;
   std::shared_ptr<Shared> shared_;
   std::map<Key, Entry> entries_;
   std::map<std::uint64_t, Pending> handles_;

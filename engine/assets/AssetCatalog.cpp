@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -41,20 +40,19 @@ std::map<std::string, std::string> ParseCatalog(const std::string& text) {
 
 }  // namespace
 
-AssetCatalog AssetCatalog::Read(const std::filesystem::path& folder) {
+AssetCatalog AssetCatalog::Read(const platform::ContentFiles& files, std::string_view folder) {
   AssetCatalog catalog;
-  const auto file = folder / kCatalogFile;
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
-    catalog.problem_ = "there is no " + file.string();
+  const std::string file = platform::ContentPath(folder, kCatalogFile);
+  if (!files.Exists(file)) {
+    catalog.problem_ = "there is no " + files.Locate(file);
     return catalog;
   }
   try {
-    auto text = ReadWholeFile(file);
+    auto text = files.Read(file);
     if (!text) throw std::runtime_error("cannot be read");
     catalog.files_ = ParseCatalog(*text);
   } catch (const std::exception& e) {
-    catalog.problem_ = file.string() + ": " + e.what();
+    catalog.problem_ = files.Locate(file) + ": " + e.what();
     log::Error("asset catalog " + catalog.problem_);
   }
   return catalog;

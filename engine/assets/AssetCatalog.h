@@ -11,6 +11,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/platform/ContentFiles.h"
 
 namespace engine {
 
@@ -18,9 +21,9 @@ class AssetCatalog {
  public:
   AssetCatalog() = default;
 
-  // Reads `folder`/catalog.json. A missing catalog is empty; a broken one is
-  // logged (naming the file and what is wrong) and empty.
-  static AssetCatalog Read(const std::filesystem::path& folder);
+  // Reads `folder`/catalog.json of `files`. A missing catalog is empty; a
+  // broken one is logged (naming the file and what is wrong) and empty.
+  static AssetCatalog Read(const platform::ContentFiles& files, std::string_view folder);
 
   // The resource path of `address`, or nothing.
   std::optional<std::string> FileOf(const std::string& address) const;

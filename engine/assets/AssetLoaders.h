@@ -5,7 +5,7 @@
 // built in; other modules register theirs beside their type:
 //
 //   static const bool registered = engine::AssetLoaders::Register<SpriteRef>(
-//       "sprite", {".svg", ".png"}, [](const std::filesystem::path& file, const std::string& resourcePath) { ... });
+//       "sprite", {".svg", ".png"}, [](const std::string& bytes, const std::string& resourcePath) { ... });
 
 #include <filesystem>
 #include <functional>
@@ -19,9 +19,9 @@ namespace engine {
 struct AssetLoader {
   std::string typeName;  // for messages
   std::vector<std::string> extensions;
-  // `file` is the full path of `resourcePath` ("Views/Room.json"), which
+  // `bytes` are the file's at `resourcePath` ("Views/Room.json"), which
   // also names the file in messages.
-  std::function<std::shared_ptr<const void>(const std::filesystem::path& file, const std::string& resourcePath)> load;
+  std::function<std::shared_ptr<const void>(const std::string& bytes, const std::string& resourcePath)> load;
 
   bool Reads(const std::filesystem::path& file) const;
 };
@@ -31,8 +31,8 @@ class AssetLoaders {
   template <class T, class Load>
   static bool Register(std::string typeName, std::vector<std::string> extensions, Load load) {
     Add(typeid(T), {std::move(typeName), std::move(extensions),
-                    [load](const std::filesystem::path& file, const std::string& resourcePath) -> std::shared_ptr<const void> {
-                      return std::make_shared<const T>(load(file, resourcePath));
+                    [load](const std::string& bytes, const std::string& resourcePath) -> std::shared_ptr<const void> {
+                      return std::make_shared<const T>(load(bytes, resourcePath));
                     }});
     return true;
   }

@@ -3,9 +3,7 @@
 // render system's sprite cache, off the main thread, when it is first drawn;
 // here the file is only checked to be a picture of its kind.
 
-#include <array>
-#include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -15,13 +13,9 @@
 namespace engine {
 namespace {
 
-void CheckPicture(const std::filesystem::path& file, const std::string& resourcePath) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(resourcePath + ": file not found");
-  std::array<char, 4096> head{};
-  in.read(head.data(), head.size());
-  const std::string start(head.data(), static_cast<size_t>(in.gcount()));
-  const bool png = file.extension() == ".png";
+void CheckPicture(const std::string& bytes, const std::string& resourcePath) {
+  const std::string start = bytes.substr(0, 4096);
+  const bool png = std::filesystem::path(resourcePath).extension() == ".png";
   const bool looksRight = png ? start.rfind("\x89PNG\r\n\x1a\n", 0) == 0 : start.find("<svg") != std::string::npos;
   if (!looksRight) throw std::runtime_error(resourcePath + (png ? ": not a PNG picture" : ": not an SVG picture"));
 }
@@ -29,8 +23,8 @@ void CheckPicture(const std::filesystem::path& file, const std::string& resource
 }  // namespace
 
 void RegisterSpriteAssetTypes() {
-  AssetLoaders::Register<SpriteRef>("sprite", {".svg", ".png"}, [](const std::filesystem::path& file, const std::string& resourcePath) {
-    CheckPicture(file, resourcePath);
+  AssetLoaders::Register<SpriteRef>("sprite", {".svg", ".png"}, [](const std::string& bytes, const std::string& resourcePath) {
+    CheckPicture(bytes, resourcePath);
     return SpriteRef{resourcePath};
   });
 }

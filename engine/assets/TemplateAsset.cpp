@@ -7,10 +7,10 @@
 namespace engine {
 
 void RegisterTemplateAssetTypes() {
-  AssetLoaders::Register<Template>("template", {".json"}, [](const std::filesystem::path& file, const std::string& resourcePath) {
+  AssetLoaders::Register<Template>("template", {".json"}, [](const std::string& bytes, const std::string& resourcePath) {
     Template t;
     t.path = resourcePath;
-    t.root = SceneData::ParseTemplate(SceneData::ReadFile(file, resourcePath), resourcePath);
+    t.root = SceneData::ParseTemplate(SceneData::ParseText(bytes, resourcePath), resourcePath);
     return t;
   });
 }

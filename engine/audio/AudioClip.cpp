@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 
 namespace engine {
 namespace {
@@ -31,7 +31,7 @@ std::string ResourcePathOf(std::string_view nameOrPath) {
   return path;
 }
 
-std::optional<std::filesystem::path> FindSoundFile(const ResourceStore& store, const std::string& path) {
+std::optional<std::string> FindSoundFile(const ResourceStore& store, const std::string& path) {
   const auto extension = std::filesystem::path(path).extension();
   if (extension == ".ogg" || extension == ".wav") return store.Find(path);
   if (auto ogg = store.Find(path + ".ogg")) return ogg;
@@ -45,9 +45,10 @@ std::shared_ptr<const AudioClipData> ReadClip(const ResourceStore& store, std::s
   data->path = std::move(path);
   try {
     auto file = FindSoundFile(store, data->path);
-    if (!file) throw AudioFileError("no " + data->path + ".ogg or .wav in " + store.Root().string());
-    data->length = ReadAudioFileInfo(*file).length;
-    data->file = *file;
+    if (!file) throw AudioFileError("no " + data->path + ".ogg or .wav in " + store.Locate(""));
+    data->length = ReadAudioFileInfo(store.Read(*file), store.Locate(*file)).length;
+    data->file = store.ContentPathOf(*file);
+    data->content = store.Files();
   } catch (const std::exception& e) {
     std::string where = usedBy.empty() ? "" : " (" + std::string(usedBy) + ")";
     log::Error("audio clip \"" + data->path + "\"" + where + ": " + e.what());
@@ -61,7 +62,7 @@ AudioClip AudioClip::Load(std::string_view nameOrPath, std::string_view usedBy) 
   if (nameOrPath.empty()) return {};
   const ResourceStore& store = ResourceStore::Instance();
   std::string path = ResourcePathOf(nameOrPath);
-  const std::string key = (store.Root() / path).generic_string();
+  const std::string key = store.Locate(path);
   ClipLibrary& library = Library();
   std::lock_guard lock(library.mutex);
   auto& slot = library.clips[key];

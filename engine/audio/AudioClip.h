@@ -29,8 +29,8 @@ class AudioClip {
   const AudioClipData& data() const;
   const std::string& name() const { return data().name; }
   const std::string& path() const { return data().path; }
-  // The sound file; empty for no clip or a missing one.
-  const std::filesystem::path& file() const { return data().file; }
+  // The sound file in the content; empty for no clip or a missing one.
+  const std::string& file() const { return data().file; }
   double length() const { return data().length; }
   // A clip with a readable file.
   bool IsPlayable() const { return data().IsPlayable(); }

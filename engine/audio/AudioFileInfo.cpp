@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <ios>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,14 @@ std::uint32_t U16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 std::uint32_t U32(const unsigned char* p) { return U16(p) | (U16(p + 2) << 16); }
 std::uint64_t U64(const unsigned char* p) { return U32(p) | (static_cast<std::uint64_t>(U32(p + 4)) << 32); }
 
-std::vector<unsigned char> ReadBytes(std::ifstream& in, std::streamoff offset, size_t count) {
-  std::vector<unsigned char> bytes(count);
-  in.clear();
-  in.seekg(offset);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
-  return bytes;
+std::vector<unsigned char> ReadBytes(std::string_view in, std::streamoff offset, size_t count) {
+  if (offset < 0 || static_cast<size_t>(offset) >= in.size()) return {};
+  const std::string_view part = in.substr(static_cast<size_t>(offset), count);
+  return {part.begin(), part.end()};
 }
 
 // RIFF/WAVE: a "fmt " chunk with the sample format, a "data" chunk with the samples.
-AudioFileInfo ReadWav(std::ifstream& in, std::streamoff fileSize) {
+AudioFileInfo ReadWav(std::string_view in, std::streamoff fileSize) {
   AudioFileInfo info;
   std::uint32_t byteRate = 0;
   std::streamoff offset = 12;
@@ -51,7 +49,7 @@ AudioFileInfo ReadWav(std::ifstream& in, std::streamoff fileSize) {
 
 // Ogg Vorbis: the first page carries the identification header (channels,
 // rate); the granule position of the last page is the number of samples.
-AudioFileInfo ReadOggVorbis(std::ifstream& in, std::streamoff fileSize) {
+AudioFileInfo ReadOggVorbis(std::string_view in, std::streamoff fileSize) {
   auto first = ReadBytes(in, 0, 27 + 255 + 30);
   if (first.size() < 28) throw AudioFileError("Ogg file is cut short");
   const size_t packet = 27 + first[26];
@@ -75,11 +73,8 @@ AudioFileInfo ReadOggVorbis(std::ifstream& in, std::streamoff fileSize) {
   throw AudioFileError("Ogg file has no final page");
 }
 
-AudioFileInfo ReadInfo(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw AudioFileError("cannot open the file");
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
+AudioFileInfo ReadInfo(std::string_view in) {
+  const auto size = static_cast<std::streamoff>(in.size());
   auto magic = ReadBytes(in, 0, 12);
   if (magic.size() == 12 && std::memcmp(magic.data(), "RIFF", 4) == 0 && std::memcmp(&magic[8], "WAVE", 4) == 0)
     return ReadWav(in, size);
@@ -89,11 +84,11 @@ AudioFileInfo ReadInfo(const std::filesystem::path& file) {
 
 }  // namespace
 
-AudioFileInfo ReadAudioFileInfo(const std::filesystem::path& file) {
+AudioFileInfo ReadAudioFileInfo(std::string_view bytes, std::string_view name) {
   try {
-    return ReadInfo(file);
+    return ReadInfo(bytes);
   } catch (const AudioFileError& e) {
-    throw AudioFileError(file.string() + ": " + e.what());
+    throw AudioFileError(std::string(name) + ": " + e.what());
   }
 }
 

@@ -3,7 +3,7 @@
 // length, without decoding the sound. Used to check a clip's file when it is
 // loaded and to know when a sound played without a device has ended.
 
-#include <filesystem>
+#include <string_view>
 #include <stdexcept>
 
 namespace engine {
@@ -19,8 +19,8 @@ struct AudioFileInfo {
   double length = 0;  // seconds
 };
 
-// Throws AudioFileError naming the file and saying what is wrong when the file cannot be read or
-// is neither a WAV nor an Ogg Vorbis file.
-AudioFileInfo ReadAudioFileInfo(const std::filesystem::path& file);
+// The header of the file `bytes` named `name`. Throws AudioFileError naming
+// it and saying what is wrong when it is neither a WAV nor an Ogg Vorbis file.
+AudioFileInfo ReadAudioFileInfo(std::string_view bytes, std::string_view name);
 
 }  // namespace engine

@@ -42,4 +42,9 @@ RecordingAudioBackend* AudioSystem::Recorder() const {
   return dynamic_cast<RecordingAudioBackend*>(backend);
 }
 
+void AudioSystem::OnAppEvent(AppEvent event) {
+  if (event == AppEvent::Background) backend_->SetPaused(true);
+  if (event == AppEvent::Foreground) backend_->SetPaused(false);
+}
+
 }  // namespace engine

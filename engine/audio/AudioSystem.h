@@ -37,6 +37,8 @@ class AudioSystem : public System {
   RecordingAudioBackend* Recorder() const;
 
   void BeginFrame(SystemHost&) override { backend_->Update(); }
+  // In the background every sound pauses, and goes on when the game is back.
+  void OnAppEvent(AppEvent event) override;
 
  private:
   std::unique_ptr<AudioBackend> backend_;

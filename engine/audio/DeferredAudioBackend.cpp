@@ -65,6 +65,10 @@ void DeferredAudioBackend::Prepare(const AudioClipData& clip) {
   Forward([clip](AudioBackend& b) { b.Prepare(clip); });
 }
 
+void DeferredAudioBackend::SetPaused(bool paused) {
+  Forward([paused](AudioBackend& b) { b.SetPaused(paused); });
+}
+
 void DeferredAudioBackend::Update() {
   if (!target_) {
     if (++updates_ == 2) BeginOpening();

@@ -49,6 +49,7 @@ class DeferredAudioBackend : public AudioBackend {
   void SetVolume(AudioSourceId source, float volume) override;
   bool IsPlaying(AudioSourceId source) const override;
   void Prepare(const AudioClipData& clip) override;
+  void SetPaused(bool paused) override;
   // Starts and begins opening at the second call; takes over the opened back
   // end (or the fallback) once ready, then updates it.
   void Update() override;

@@ -51,6 +51,8 @@ class RecordingAudioBackend : public AudioBackend {
   void SetVolume(AudioSourceId source, float volume) override;
   bool IsPlaying(AudioSourceId source) const override;
   void Update() override;
+  void SetPaused(bool paused) override { paused_ = paused; }
+  bool Paused() const { return paused_; }
 
  private:
   struct Source {
@@ -65,6 +67,7 @@ class RecordingAudioBackend : public AudioBackend {
   std::function<FrameClock()> clock_;
   std::vector<RecordedSound> sounds_;
   AudioSourceTable<Source> sources_;
+  bool paused_ = false;
 };
 
 }  // namespace engine

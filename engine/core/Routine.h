@@ -16,29 +16,38 @@
 // at 60 frames per second resumes on the 15th frame). Later steps run once per frame after the frame's
 // updates. An exception in a step is logged and ends only that routine.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "engine/core/Coroutine.h"
+
 namespace engine {
+
+namespace detail {
+// Has the running routine's scheduler resume `next` as soon as the current
+// step has suspended (or resumes it now outside a scheduler).
+void ContinueWith(coro::coroutine_handle<> next) noexcept;
+}  // namespace detail
 
 class Routine {
  public:
   struct promise_type {
     std::exception_ptr error;
-    std::coroutine_handle<> continuation;
+    coro::coroutine_handle<> continuation;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     auto final_suspend() noexcept {
       struct Final {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-          if (auto next = h.promise().continuation) return next;
-          return std::noop_coroutine();
+        // The awaiting routine goes on from the scheduler's loop, not from
+        // inside this frame: the stack stays flat however many routines
+        // run one after another (also where calls cannot be tail calls).
+        void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+          if (auto next = h.promise().continuation) detail::ContinueWith(next);
         }
         void await_resume() noexcept {}
       };
@@ -47,7 +56,7 @@ class Routine {
     void unhandled_exception() { error = std::current_exception(); }
     void return_void() {}
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept {
@@ -67,9 +76,9 @@ class Routine {
     struct Awaiter {
       Handle child;
       bool await_ready() noexcept { return !child || child.done(); }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
+      void await_suspend(coro::coroutine_handle<> parent) noexcept {
         child.promise().continuation = parent;
-        return child;
+        detail::ContinueWith(child);
       }
       void await_resume() {
         if (child && child.promise().error) std::rethrow_exception(child.promise().error);
@@ -91,22 +100,22 @@ class Routine {
 
 namespace detail {
 struct RoutineState;
-void WaitSecondsOn(std::coroutine_handle<> h, float seconds);
-void WaitFramesOn(std::coroutine_handle<> h);
-void WaitUntilOn(std::coroutine_handle<> h, std::function<bool()> predicate);
+void WaitSecondsOn(coro::coroutine_handle<> h, float seconds);
+void WaitFramesOn(coro::coroutine_handle<> h);
+void WaitUntilOn(coro::coroutine_handle<> h, std::function<bool()> predicate);
 }  // namespace detail
 
 struct WaitSeconds {
   float seconds;
   explicit WaitSeconds(float s) : seconds(s) {}
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { detail::WaitSecondsOn(h, seconds); }
+  void await_suspend(coro::coroutine_handle<> h) const { detail::WaitSecondsOn(h, seconds); }
   void await_resume() const noexcept {}
 };
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { detail::WaitFramesOn(h); }
+  void await_suspend(coro::coroutine_handle<> h) const { detail::WaitFramesOn(h); }
   void await_resume() const noexcept {}
 };
 
@@ -115,7 +124,7 @@ struct WaitUntil {
   std::function<bool()> predicate;
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) { detail::WaitUntilOn(h, std::move(predicate)); }
+  void await_suspend(coro::coroutine_handle<> h) { detail::WaitUntilOn(h, std::move(predicate)); }
   void await_resume() const noexcept {}
 };
 

@@ -16,7 +16,7 @@ RoutineState& Require() {
   return *tlCurrent;
 }
 
-void SetWait(std::coroutine_handle<> h, WaitKind kind) {
+void SetWait(coro::coroutine_handle<> h, WaitKind kind) {
   RoutineState& s = Require();
   s.current = h;
   s.wait = kind;
@@ -25,14 +25,23 @@ void SetWait(std::coroutine_handle<> h, WaitKind kind) {
 }
 }  // namespace
 
-void WaitSecondsOn(std::coroutine_handle<> h, float seconds) {
+void WaitSecondsOn(coro::coroutine_handle<> h, float seconds) {
   SetWait(h, WaitKind::Seconds);
   tlCurrent->seconds = seconds;
 }
 
-void WaitFramesOn(std::coroutine_handle<> h) { SetWait(h, WaitKind::Frame); }
+void WaitFramesOn(coro::coroutine_handle<> h) { SetWait(h, WaitKind::Frame); }
 
-void WaitUntilOn(std::coroutine_handle<> h, std::function<bool()> predicate) {
+void ContinueWith(coro::coroutine_handle<> next) noexcept {
+  if (!tlCurrent) {
+    next.resume();
+    return;
+  }
+  tlCurrent->current = next;
+  tlCurrent->continues = true;
+}
+
+void WaitUntilOn(coro::coroutine_handle<> h, std::function<bool()> predicate) {
   SetWait(h, WaitKind::Until);
   tlCurrent->until = std::move(predicate);
 }
@@ -73,7 +82,10 @@ void RoutineScheduler::Resume(detail::RoutineState& state) {
   auto* previous = detail::tlCurrent;
   detail::tlCurrent = &state;
   state.wait = detail::WaitKind::None;
-  state.current.resume();
+  do {
+    state.continues = false;
+    state.current.resume();
+  } while (state.continues);
   detail::tlCurrent = previous;
 
   if (state.root.done()) {

@@ -1,11 +1,12 @@
 #pragma once
 // Keeps the running routines and steps them once per frame.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/core/Coroutine.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -22,7 +23,8 @@ struct RoutineState {
   Ref<Component> owner;
   unsigned epoch = 0;
   Routine::Handle root;
-  std::coroutine_handle<> current;
+  coro::coroutine_handle<> current;
+  bool continues = false;  // `current` was handed over by ContinueWith: resume it at once
   WaitKind wait = WaitKind::None;
   float seconds = 0;
   double elapsed = 0;  // summed in double: thousands of frame times do not drift

@@ -28,6 +28,14 @@ void SystemHost::EndFrameOfSystems() {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
 }
 
+void SystemHost::WhilePausedOfSystems() {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->WhilePaused(*this);
+}
+
+void SystemHost::OnAppEvent(AppEvent event) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAppEvent(event);
+}
+
 void SystemHost::RemoveSystems() {
   while (!systems_.empty()) systems_.pop_back();
 }

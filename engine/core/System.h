@@ -14,6 +14,10 @@ namespace engine {
 class SystemHost;
 class World;
 
+// The application going to the background (hidden, minimised: frames stop),
+// coming back, or being asked by the system to free memory.
+enum class AppEvent { Background, Foreground, LowMemory };
+
 class System {
  public:
   virtual ~System() = default;
@@ -21,6 +25,10 @@ class System {
   virtual void BeginFrame(SystemHost&) {}
   // After the end of the frame (drawing).
   virtual void EndFrame(SystemHost&) {}
+  // While frames are stopped in the background, instead of frames (the
+  // input system still reads the events that bring the game back).
+  virtual void WhilePaused(SystemHost&) {}
+  virtual void OnAppEvent(AppEvent) {}
 };
 
 class SystemHost {
@@ -35,6 +43,8 @@ class SystemHost {
   virtual const std::filesystem::path& ContentFolder() const = 0;
   // Ends the run loop after the current frame.
   virtual void Quit() = 0;
+  // Tells the host and every system of an application event.
+  virtual void OnAppEvent(AppEvent event);
 
   // The pace the run loop keeps: frames per second and vertical syncs per frame.
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -63,6 +73,7 @@ class SystemHost {
 
   void BeginFrameOfSystems();
   void EndFrameOfSystems();
+  void WhilePausedOfSystems();
   void RemoveSystems();
 
  private:

@@ -27,6 +27,15 @@ void InputSystem::BeginFrame(SystemHost& engine) {
   for (const Queued& item : items) Dispatch(engine, item);
 }
 
+void InputSystem::WhilePaused(SystemHost& engine) {
+  // Only what brings the game back, resizes or quits counts; a touch on a
+  // hidden page is nobody's.
+  while (auto event = events_->Poll())
+    if (!std::holds_alternative<platform::MouseEvent>(*event) && !std::holds_alternative<platform::TouchEvent>(*event) &&
+        !std::holds_alternative<platform::KeyEvent>(*event))
+      Translate(*event, engine);
+}
+
 int InputSystem::PointerIdOfFinger(std::int64_t fingerId, bool release) {
   size_t slot = 0;
   while (slot < fingers_.size() && fingers_[slot] != fingerId) ++slot;
@@ -48,6 +57,8 @@ void InputSystem::Translate(const platform::Event& event, SystemHost& engine) {
   };
   if (std::holds_alternative<platform::QuitEvent>(event)) {
     engine.Quit();
+  } else if (auto* lifecycle = std::get_if<platform::LifecycleEvent>(&event)) {
+    engine.OnAppEvent(lifecycle->kind);
   } else if (auto* resized = std::get_if<platform::WindowResizedEvent>(&event)) {
     Screen::SetSize(resized->size);
   } else if (auto* mouse = std::get_if<platform::MouseEvent>(&event)) {

@@ -31,6 +31,8 @@ class InputSystem : public System {
   ~InputSystem() override;
 
   void BeginFrame(SystemHost& engine) override;
+  // Reads the window's events while frames are stopped, dropping pointer and key input.
+  void WhilePaused(SystemHost& engine) override;
 
   // Queued like the window's events and handled at the next BeginFrame.
   void Inject(PointerInput input);

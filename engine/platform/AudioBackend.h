@@ -6,17 +6,20 @@
 // it.
 
 #include <cstdint>
-#include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/platform/ContentFiles.h"
 
 namespace engine {
 
 // A sound clip as back ends see it (engine/audio/AudioClip.h loads them).
 struct AudioClipData {
   std::string name;
-  std::string path;            // resource path without extension
-  std::filesystem::path file;  // empty when no readable file was found
-  double length = 0;           // seconds
+  std::string path;  // resource path without extension
+  std::string file;  // the file in the content; empty when none was found
+  double length = 0;  // seconds
+  std::shared_ptr<const platform::ContentFiles> content;  // holds `file`
 
   // A clip with a readable file; any other plays silence.
   bool IsPlayable() const { return !file.empty(); }
@@ -48,6 +51,10 @@ class AudioBackend {
 
   // Gets `clip` ready to play without delay (decodes it ahead); optional.
   virtual void Prepare(const AudioClipData&) {}
+
+  // Holds every sound where it is (the game in the background) or lets
+  // them go on.
+  virtual void SetPaused(bool paused) = 0;
 
   // Called once per frame.
   virtual void Update() {}

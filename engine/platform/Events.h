@@ -1,7 +1,8 @@
 #pragma once
 // The window's and the user's events as the engine sees them, whatever
 // library delivers them: quit, window resize, the mouse's left button,
-// touches and key presses. A source yields them in the order they happened.
+// touches, key presses and the application's lifecycle (to the background
+// and back, low memory). A source yields them in the order they happened.
 //
 // Platform quirks are handled by the source: a touch's mouse copy, other
 // mouse buttons and key auto-repeats never arrive.
@@ -14,6 +15,7 @@
 #include <variant>
 
 #include "engine/core/Math.h"
+#include "engine/core/System.h"
 
 namespace engine::platform {
 
@@ -35,8 +37,11 @@ struct TouchEvent {
 struct KeyEvent {
   std::string name;  // see IsKeyName
 };
+struct LifecycleEvent {
+  AppEvent kind;
+};
 
-using Event = std::variant<QuitEvent, WindowResizedEvent, MouseEvent, TouchEvent, KeyEvent>;
+using Event = std::variant<QuitEvent, WindowResizedEvent, MouseEvent, TouchEvent, KeyEvent, LifecycleEvent>;
 
 class EventSource {
  public:

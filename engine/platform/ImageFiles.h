@@ -4,14 +4,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Bitmap.h"
 
 namespace engine::platform {
 
-// The picture in `file`; an SVG at `svgSize` pixels (its aspect kept inside
-// that box). nullopt with `error` set when it cannot be read.
-std::optional<Bitmap> DecodeImage(const std::string& file, IntSize svgSize, std::string& error);
+// The picture file `bytes`; an SVG at `svgSize` pixels (its aspect kept
+// inside that box). nullopt with `error` set when it cannot be decoded.
+std::optional<Bitmap> DecodeImage(std::string_view bytes, IntSize svgSize, std::string& error);
 
 // Writes `bitmap` as a PNG file; false with `error` set when it cannot.
 bool WritePng(const Bitmap& bitmap, const std::string& file, std::string& error);

@@ -52,6 +52,11 @@ class Platform {
   virtual bool Share(const ShareRequest& request) = 0;
 
   virtual Reachability InternetReachability() const = 0;
+
+  // Called after every completed write to the data folder. A port whose
+  // folder lives elsewhere stores it there now (the web: IndexedDB), so a
+  // page closed a moment after a save keeps it.
+  virtual void DataWritten() {}
 };
 
 // The platform of the running system, defined by the platform port.

@@ -9,7 +9,9 @@
 
 namespace engine::platform {
 
-enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+// Unknown: online, by a way the system does not tell (a browser without the
+// connection type).
+enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork, Unknown };
 
 struct NetworkInterfaceInfo {
   std::string name;

@@ -123,12 +123,14 @@ void Storage::WriteText(std::string_view name, std::string_view text) const {
   if (std::string reason = FolderSyncFailure(folder_); !reason.empty())
     log::Warning("storage: " + target.string() + " was written, but flushing its folder failed (" + reason +
                  "); the change may not survive a power cut");
+  platform::Platform::Current().DataWritten();
 }
 
 void Storage::Rename(std::string_view from, std::string_view to) const {
   std::error_code ec;
   std::filesystem::rename(PathOf(from), PathOf(to), ec);
   if (ec) throw StorageError("can't rename " + PathOf(from).string() + ": " + ec.message());
+  platform::Platform::Current().DataWritten();
 }
 
 void Storage::Remove(std::string_view name) const {

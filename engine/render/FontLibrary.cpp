@@ -1,39 +1,13 @@
 #include "engine/render/FontLibrary.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include "engine/core/Log.h"
+#include "engine/platform/ContentFiles.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kFamily = "Noto Sans CJK JP";
-
-// The file and face index fontconfig picks for the family; empty when it
-// only finds a stand-in of another family.
-std::pair<std::string, int> FindFont() {
-  std::pair<std::string, int> found{"", 0};
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return found;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
-  FcChar8* file = nullptr;
-  FcChar8* family = nullptr;
-  int index = 0;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-      FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-      std::string(reinterpret_cast<char*>(family)).find("Noto Sans CJK") != std::string::npos) {
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    found = {reinterpret_cast<char*>(file), index};
-  }
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  FcConfigDestroy(config);
-  return found;
-}
+// Shipped with the content on every port (tools/make_font.sh makes it).
+constexpr const char* kFontFile = "Fonts/NotoSansCJKjp-Subset.otf";
 
 }  // namespace
 
@@ -52,14 +26,19 @@ std::optional<platform::Bitmap> Font::Rasterise(const std::string& line) {
   return out;
 }
 
-FontLibrary::FontLibrary() {
-  // Asked once per process: fontconfig reads its whole configuration.
-  static const std::pair<std::string, int> found = FindFont();
-  std::tie(file_, faceIndex_) = found;
-  if (file_.empty()) {
-    log::Error(std::string("font \"") + kFamily + "\" not found (package fonts-noto-cjk); text is not drawn");
-    failed_ = true;
+FontLibrary::FontLibrary(std::shared_ptr<const platform::ContentFiles> content) : file_(kFontFile) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = content->Read(file_);
+  } catch (const platform::ContentPathError& e) {
+    log::Error(e.what());
   }
+  if (!bytes) {
+    log::Error("font " + content->Locate(file_) + " cannot be read; text is not drawn");
+    failed_ = true;
+    return;
+  }
+  bytes_ = std::make_shared<const std::string>(std::move(*bytes));
 }
 
 Font* FontLibrary::Get(int pixelSize) {
@@ -69,7 +48,7 @@ Font* FontLibrary::Get(int pixelSize) {
   std::unique_ptr<Font>& slot = entry.font;
   if (!slot) {
     std::string error;
-    std::unique_ptr<platform::FontFace> face = platform::OpenFont(file_, faceIndex_, pixelSize, error);
+    std::unique_ptr<platform::FontFace> face = platform::OpenFont(bytes_, 0, pixelSize, error);
     if (!face) {
       log::Error("cannot open font " + file_ + ": " + error);
       failed_ = true;
@@ -79,6 +58,12 @@ Font* FontLibrary::Get(int pixelSize) {
     slot = std::make_unique<Font>(std::move(face));
   }
   return slot.get();
+}
+
+bool FontLibrary::Has(char32_t c) {
+  // Glyph coverage is the same at every size.
+  Font* font = fonts_.empty() ? Get(32) : fonts_.begin()->second.font.get();
+  return font && font->HasGlyph(c);
 }
 
 void FontLibrary::BeginScene() {

@@ -1,8 +1,8 @@
 #pragma once
-// The UI font (Noto Sans CJK JP, found through fontconfig) opened once per
-// pixel size, with the advances of the characters met so far. Each size
-// holds megabytes of the font's tables: sizes that neither the scene being
-// left nor the one before it used are closed when a scene begins.
+// The UI font (a subset of Noto Sans CJK JP under the content's Fonts/)
+// opened once per pixel size, with the advances of the characters met so
+// far. Each size holds megabytes of the font's tables: sizes that neither the
+// scene being left nor the one before it used are closed when a scene begins.
 
 #include <cstdint>
 #include <map>
@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/platform/ContentFiles.h"
 #include "engine/platform/Fonts.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class Font {
   explicit Font(std::unique_ptr<platform::FontFace> face) : face_(std::move(face)) {}
 
   int Advance(char32_t c);
+  bool HasGlyph(char32_t c) { return face_->HasGlyph(c); }
   int LineSkip() const { return face_->LineSkip(); }
   int Height() const { return face_->Height(); }
   // One line in white on clear; nullopt (logged) when it cannot be drawn.
@@ -32,24 +34,26 @@ class Font {
 
 class FontLibrary {
  public:
-  // Finds the font file; without one, Get gives nullptr and text is not drawn.
-  FontLibrary();
+  // Reads the font file of `content` (the current content by default);
+  // without one, Get gives nullptr and text is not drawn.
+  explicit FontLibrary(std::shared_ptr<const platform::ContentFiles> content = platform::ContentFiles::Current());
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The font at `pixelSize` pixels per em; nullptr when it cannot be opened.
   // Valid until the next BeginScene.
   Font* Get(int pixelSize);
+  // Whether the font has a glyph for `c` (false when it cannot be opened).
+  bool Has(char32_t c);
   // A new scene begins: the sizes last used before the scene just left
   // began are closed (and opened again when asked for).
   void BeginScene();
   // Sizes open now.
   size_t Count() const { return fonts_.size(); }
-  const std::string& file() const { return file_; }
 
  private:
   std::string file_;
-  int faceIndex_ = 0;
+  std::shared_ptr<const std::string> bytes_;
   bool failed_ = false;
   struct Entry {
     std::unique_ptr<Font> font;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <regex>
 
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/core/World.h"
 #include "engine/platform/ImageFiles.h"
 
@@ -33,11 +32,13 @@ bool NeedsNewRaster(const Texture& t, platform::IntSize need) {
 
 // The width and height attributes of an SVG's root element, in its units
 // (the canvas units the pictures are drawn in); 0 x 0 when absent.
-Vec2 SvgDeclaredSize(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string head(4096, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(in.gcount()));
+Vec2 SvgDeclaredSize(const ResourceStore& store, const std::string& file) {
+  std::string head;
+  try {
+    head = store.Read(file).substr(0, 4096);
+  } catch (const ResourceError&) {
+    return {};
+  }
   static const std::regex width(R"(<svg[^>]*\swidth\s*=\s*["']([0-9.]+))"), height(R"(<svg[^>]*\sheight\s*=\s*["']([0-9.]+))");
   std::smatch w, h;
   if (!std::regex_search(head, w, width) || !std::regex_search(head, h, height)) return {};
@@ -70,27 +71,28 @@ const Texture* SpriteCache::Get(const std::string& path, Vec2 pixelSize) {
 }
 
 void SpriteCache::StartLoad(const std::string& path, Entry& entry, platform::IntSize size) {
-  std::optional<std::filesystem::path> file;
+  std::optional<std::string> file;
+  const ResourceStore& store = ResourceStore::Instance();
   try {
-    file = ResourceStore::Instance().Find(path);
+    file = store.Find(path);
   } catch (const ResourceError& error) {
     log::Error(std::string("sprite \"") + path + "\": " + error.what());
     return;
   }
   World* world = World::Current();
   if (!file || !world) {
-    if (!file) log::Error("sprite \"" + path + "\": no such picture under " + ResourceStore::Instance().Root().string());
+    if (!file) log::Error("sprite \"" + path + "\": no such picture under " + store.Locate(""));
     return;
   }
-  entry.vector = IsSvg(file->string());
+  entry.vector = IsSvg(*file);
   entry.loading = true;
   ++shared_->inFlight;
   BackgroundWorker::Shared().Run(
-      [shared = shared_, world, path, f = file->string(), size] { DecodeAndPost(shared, world, path, f, size); });
+      [shared = shared_, world, store, path, f = *file, size] { DecodeAndPost(shared, world, store, path, f, size); });
 }
 
-bool SpriteCache::DecodeAndPost(const std::shared_ptr<Shared>& shared, World* world, std::string path,
-                                std::string file, platform::IntSize size) {
+bool SpriteCache::DecodeAndPost(const std::shared_ptr<Shared>& shared, World* world, const ResourceStore& store,
+                                std::string path, std::string file, platform::IntSize size) {
   {
     std::lock_guard lock(shared->mutex);
     if (shared->cancelled) return false;
@@ -98,7 +100,11 @@ bool SpriteCache::DecodeAndPost(const std::shared_ptr<Shared>& shared, World* wo
   auto decoded = std::make_shared<Decoded>();
   decoded->path = std::move(path);
   decoded->vector = IsSvg(file);
-  decoded->pixels = platform::DecodeImage(file, size, decoded->error);
+  try {
+    decoded->pixels = platform::DecodeImage(store.Read(file), size, decoded->error);
+  } catch (const ResourceError& error) {
+    decoded->error = error.what();
+  }
   const bool ok = decoded->pixels.has_value();
   std::lock_guard lock(shared->mutex);
   if (shared->cancelled) return false;
@@ -121,9 +127,10 @@ void SpriteCache::BeginScene() {
 }
 
 bool SpriteCache::Preload(const std::string& path, Vec2 pixelSize) {
-  std::optional<std::filesystem::path> file;
+  std::optional<std::string> file;
+  const ResourceStore& store = ResourceStore::Instance();
   try {
-    file = ResourceStore::Instance().Find(path);
+    file = store.Find(path);
   } catch (const ResourceError& error) {
     log::Error(std::string("sprite \"") + path + "\": " + error.what());
     return false;
@@ -133,9 +140,9 @@ bool SpriteCache::Preload(const std::string& path, Vec2 pixelSize) {
     log::Error("sprite \"" + path + "\": no such picture to preload");
     return false;
   }
-  if (pixelSize.x <= 0 || pixelSize.y <= 0) pixelSize = SvgDeclaredSize(file->string()) * shared_->drawScale.load();
+  if (pixelSize.x <= 0 || pixelSize.y <= 0) pixelSize = SvgDeclaredSize(store, *file) * shared_->drawScale.load();
   ++shared_->inFlight;
-  return DecodeAndPost(shared_, world, path, file->string(), RasterSize(pixelSize));
+  return DecodeAndPost(shared_, world, store, path, *file, RasterSize(pixelSize));
 }
 
 void SpriteCache::Complete(Decoded& decoded) {

@@ -18,6 +18,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Graphics.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -81,7 +82,7 @@ class SpriteCache {
   void StartLoad(const std::string& path, Entry& entry, platform::IntSize size);
   // Decodes and hands the result to the main thread of `world`; false when
   // the picture could not be decoded.
-  static bool DecodeAndPost(const std::shared_ptr<Shared>& shared, World* world, std::string path,
+  static bool DecodeAndPost(const std::shared_ptr<Shared>& shared, World* world, const ResourceStore& store, std::string path,
                             std::string file, platform::IntSize size);
   void Complete(Decoded& decoded);
 

@@ -1,18 +1,25 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/ContentFolder.h"
+#include "engine/platform/Port.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/scene/Template.h"
 
 namespace engine {
 
 Engine::Engine(std::filesystem::path contentFolder)
-    : content_(std::move(contentFolder)), scenes_(std::make_unique<SceneManager>(world_, content_ / "Scenes")) {
-  ResourceStore::SetRoot(content_ / "Resources");
+    : Engine(std::move(contentFolder), nullptr) {}
+
+Engine::Engine(std::filesystem::path contentFolder, std::shared_ptr<const platform::ContentFiles> files)
+    : content_(std::move(contentFolder)),
+      files_(files ? std::move(files) : platform::SystemPort().Content(content_)),
+      scenes_(std::make_unique<SceneManager>(world_, files_, "Scenes")) {
+  platform::ContentFiles::SetCurrent(files_);
+  ResourceStore::Use({files_, "Resources"});
   TemplateLibrary::Clear();  // templates belong to the content folder
 }
 
@@ -45,22 +52,36 @@ void Engine::Step(float deltaTime) {
 }
 
 void Engine::Run() {
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  auto next = last;
-  while (!quit_) {
-    const auto frame = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / std::max(1, TargetFrameRate())));
-    next += frame;
-    auto now = Clock::now();
-    if (next < now - frame) next = now;  // fell behind: do not try to catch up
-    std::this_thread::sleep_until(next);
-    now = Clock::now();
-    double elapsed = std::chrono::duration<double>(now - last).count();
-    last = now;
-    // Long stalls (a window drag, a breakpoint) do not turn into one huge step.
-    Step(static_cast<float>(std::min(elapsed, 0.1)));
+  platform::SystemPort().RunFrames(TargetFrameRate(), [this](double now) {
+    if (!quit_) Tick(now);
+    return !quit_;
+  });
+}
+
+void Engine::Tick(double nowSeconds) {
+  if (paused_) {
+    WhilePausedOfSystems();
+    lastTick_.reset();
+    return;
   }
+  const double frame = 1.0 / std::max(1, TargetFrameRate());
+  const double elapsed = lastTick_ ? nowSeconds - *lastTick_ : frame;
+  lastTick_ = nowSeconds;
+  // Long stalls (a window drag, a breakpoint) do not turn into one huge step.
+  Step(static_cast<float>(std::clamp(elapsed, 0.0, 0.1)));
+}
+
+void Engine::OnAppEvent(AppEvent event) {
+  if (event == AppEvent::Background && paused_) return;
+  if (event == AppEvent::Foreground && !paused_) return;
+  if (event == AppEvent::Background) log::Info("to the background: frames and sound pause");
+  if (event == AppEvent::Foreground) log::Info("back from the background");
+  if (event == AppEvent::LowMemory) {
+    log::Warning("the system is low on memory: cached templates are dropped");
+    TemplateLibrary::Clear();
+  }
+  if (event != AppEvent::LowMemory) paused_ = event == AppEvent::Background;
+  SystemHost::OnAppEvent(event);
 }
 
 }  // namespace engine

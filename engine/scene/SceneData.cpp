@@ -147,6 +147,10 @@ nlohmann::json SceneData::ReadFile(const std::filesystem::path& path, const std:
   if (!std::filesystem::exists(path, ec)) throw SceneDataError(displayName + ": file not found (" + path.string() + ")");
   auto text = ReadWholeFile(path);
   if (!text) throw SceneDataError(displayName + ": cannot be read (" + path.string() + ")");
+  return ParseText(*text, displayName);
+}
+
+nlohmann::json SceneData::ParseText(const std::string& text, const std::string& displayName) {
   // The depth is checked while parsing, so a hostile file never becomes a
   // tree deep enough to overflow a reader that walks it.
   auto limitDepth = [&displayName](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
@@ -155,7 +159,7 @@ nlohmann::json SceneData::ReadFile(const std::filesystem::path& path, const std:
     return true;
   };
   try {
-    return nlohmann::json::parse(*text, limitDepth);
+    return nlohmann::json::parse(text, limitDepth);
   } catch (const nlohmann::json::parse_error& e) {
     throw SceneDataError(displayName + ": not valid JSON: " + e.what());
   }

@@ -40,6 +40,8 @@ class SceneData {
   static std::unique_ptr<GameObject> ParseTemplate(const nlohmann::json& data, const std::string& file);
   // Throws SceneDataError naming the file when it is missing, not JSON or
   // nested deeper than kMaxJsonDepth.
+  // `text` as JSON, refused deeper than kMaxJsonDepth.
+  static nlohmann::json ParseText(const std::string& text, const std::string& displayName);
   static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& displayName);
 };
 

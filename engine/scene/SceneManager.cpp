@@ -5,8 +5,8 @@
 
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
 #include "engine/core/World.h"
+#include "engine/platform/ContentFiles.h"
 #include "engine/scene/LoadContext.h"
 
 namespace engine {
@@ -14,8 +14,8 @@ namespace {
 SceneManager* gCurrent = nullptr;
 }
 
-SceneManager::SceneManager(World& world, std::filesystem::path scenesFolder)
-    : world_(world), folder_(std::move(scenesFolder)) {
+SceneManager::SceneManager(World& world, std::shared_ptr<const platform::ContentFiles> files, std::string folder)
+    : world_(world), files_(std::move(files)), folder_(std::move(folder)) {
   if (gCurrent) throw std::logic_error("only one SceneManager may exist at a time");
   gCurrent = this;
 }
@@ -37,13 +37,26 @@ SceneManager& Scenes() {
   return *gCurrent;
 }
 
-std::filesystem::path SceneManager::PathOf(const std::string& name) const { return folder_ / (name + ".json"); }
+std::string SceneManager::PathOf(const std::string& name) const { return platform::ContentPath(folder_, name + ".json"); }
 
 bool SceneManager::Exists(const std::string& name) const {
-  std::error_code ec;
-  return !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos &&
-         std::filesystem::is_regular_file(PathOf(name), ec) && ResolvesInside(folder_, PathOf(name));
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+  try {
+    return files_->Exists(PathOf(name));
+  } catch (const platform::ContentPathError&) {
+    return false;
+  }
 }
+
+namespace {
+
+nlohmann::json ReadSceneFile(const platform::ContentFiles& files, const std::string& path, const std::string& name) {
+  auto text = files.Read(path);
+  if (!text) throw SceneDataError(name + ".json: cannot be read (" + files.Locate(path) + ")");
+  return SceneData::ParseText(*text, name + ".json");
+}
+
+}  // namespace
 
 bool SceneManager::AcceptRequest(const std::string& name) {
   auto async = lastAsync_.lock();
@@ -54,14 +67,14 @@ bool SceneManager::AcceptRequest(const std::string& name) {
 }
 
 void SceneManager::LoadScene(const std::string& name) {
-  if (!Exists(name)) throw SceneDataError("scene \"" + name + "\" has no file " + PathOf(name).string());
+  if (!Exists(name)) throw SceneDataError("scene \"" + name + "\" has no file " + files_->Locate(PathOf(name)));
   if (!AcceptRequest(name)) return;
-  ParsedScene scene = SceneData::ParseScene(SceneData::ReadFile(PathOf(name), name + ".json"), name + ".json");
+  ParsedScene scene = SceneData::ParseScene(ReadSceneFile(*files_, PathOf(name), name), name + ".json");
   world_.ScheduleSceneSwap(std::move(scene.roots), [this, name] { active_ = name; });
 }
 
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
-  if (!Exists(name)) throw SceneDataError("scene \"" + name + "\" has no file " + PathOf(name).string());
+  if (!Exists(name)) throw SceneDataError("scene \"" + name + "\" has no file " + files_->Locate(PathOf(name)));
   auto op = std::make_shared<AsyncSceneLoad>();
   op->name_ = name;
   if (!AcceptRequest(name)) {
@@ -74,12 +87,12 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
   }
   lastAsync_ = op;
   lastAsyncFrame_ = world_.Clock().frameCount;
-  std::filesystem::path path = PathOf(name);
+  std::string path = PathOf(name);
   // On the shared worker, like every other background load, so a lockstep
   // run waits for it with the rest.
-  BackgroundWorker::Shared().Run([raw = op, path, name] {
+  BackgroundWorker::Shared().Run([raw = op, files = files_, path, name] {
     try {
-      auto json = SceneData::ReadFile(path, name + ".json");
+      auto json = ReadSceneFile(*files, path, name);
       raw->progress_ = 0.3f;
       raw->scene_ = SceneData::ParseScene(json, name + ".json");
       raw->progress_ = 0.6f;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ContentFiles.h"
 #include "engine/scene/SceneData.h"
 
 namespace engine {
@@ -44,7 +45,8 @@ class AsyncSceneLoad {
 class SceneManager {
  public:
   // Throws std::logic_error when another scene manager exists.
-  SceneManager(World& world, std::filesystem::path scenesFolder);
+  // Scene "Name" is the file `folder`/Name.json of `files`.
+  SceneManager(World& world, std::shared_ptr<const platform::ContentFiles> files, std::string folder);
   ~SceneManager();
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
@@ -62,7 +64,8 @@ class SceneManager {
   void Update();
 
   const std::string& ActiveSceneName() const { return active_; }
-  std::filesystem::path PathOf(const std::string& name) const;
+  // The scene's file in the content.
+  std::string PathOf(const std::string& name) const;
   bool Exists(const std::string& name) const;
 
  private:
@@ -70,7 +73,8 @@ class SceneManager {
   bool AcceptRequest(const std::string& name);
 
   World& world_;
-  std::filesystem::path folder_;
+  std::shared_ptr<const platform::ContentFiles> files_;
+  std::string folder_;
   std::string active_;
   std::vector<std::shared_ptr<AsyncSceneLoad>> loads_;
   // The last accepted asynchronous request and its frame.

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <set>
 
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/scene/SceneData.h"
 
 namespace engine {
@@ -28,11 +28,12 @@ std::shared_ptr<const GameObject> TemplateLibrary::Get(const std::string& path) 
   std::lock_guard lock(lib.mutex);
   if (auto it = lib.templates.find(path); it != lib.templates.end()) return it->second;
   if (lib.loading.count(path)) throw SceneDataError(path + ": template refers to itself");
-  auto file = ResourceStore::Instance().Find(path);
+  const ResourceStore& store = ResourceStore::Instance();
+  auto file = store.Find(path);
   if (!file) throw SceneDataError(path + ": template not found in the resources");
   lib.loading.insert(path);
   try {
-    auto root = SceneData::ParseTemplate(SceneData::ReadFile(*file, path), path);
+    auto root = SceneData::ParseTemplate(SceneData::ParseText(store.Read(*file), path), path);
     lib.loading.erase(path);
     std::shared_ptr<const GameObject> shared(root.release());
     lib.templates[path] = shared;

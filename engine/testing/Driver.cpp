@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/assets/AddressableAssets.h"
+#include "engine/runtime/EngineAssembly.h"
 #include "engine/canvas/CanvasGeometry.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Headless.h"
@@ -51,28 +52,33 @@ Driver::DummyDevices::DummyDevices() {
   }
 }
 
-Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) : engine_(contentFolder) {
+Driver::Driver(const std::filesystem::path& contentFolder, DriverOptions options) {
   Random::Seed(Random::kFixedSeed);
   Screen::SetSize(options.windowSize);
-  // No window events: input comes from the driver alone.
-  input_ = engine_.AddSystem<InputSystem>(std::make_unique<platform::EventQueue>());
-  engine_.AddSystem<AddressableAssets>(engine_);
-  audio_ = engine_.AddSystem<AudioSystem>(AudioSystem::Output::Recording);
+  EngineSetup setup;
+  setup.content = contentFolder;
+  setup.windowEvents = false;  // input comes from the driver alone
+  setup.audio = AudioSystem::Output::Recording;
   if (options.render) {
     platform::DisplayOptions display;
     display.width = static_cast<int>(options.windowSize.x);
     display.height = static_cast<int>(options.windowSize.y);
     display.offscreen = true;
-    render_ = engine_.AddSystem<RenderSystem>(display);
-    render_->SetDrawingFrames(options.drawFrames);
+    setup.display = display;
   }
+  AssembledEngine assembled = AssembleEngine(setup);
+  engine_ = std::move(assembled.engine);
+  input_ = assembled.input;
+  audio_ = assembled.audio;
+  render_ = assembled.render;
+  if (render_) render_->SetDrawingFrames(options.drawFrames);
 }
 
 Driver::~Driver() = default;
 
 void Driver::LoadScene(const std::string& name) {
   try {
-    engine_.scenes().LoadScene(name);
+    engine_->scenes().LoadScene(name);
   } catch (const std::exception& e) {
     throw DriverError(e.what());
   }
@@ -84,7 +90,7 @@ void Driver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     if (const int signal = platform::CaughtStopSignal())
       throw DriverStopped(signal, "stopped by " + platform::StopSignalName(signal));
-    engine_.Step(FrameSeconds());
+    engine_->Step(FrameSeconds());
   }
 }
 
@@ -133,7 +139,7 @@ void Driver::Key(const std::string& keyName) {
   Frames(1);
 }
 
-GameObject* Driver::Find(const std::string& path) { return engine_.world().Find(path); }
+GameObject* Driver::Find(const std::string& path) { return engine_->world().Find(path); }
 
 GameObject& Driver::Get(const std::string& path) {
   if (GameObject* object = Find(path)) return *object;

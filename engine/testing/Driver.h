@@ -72,8 +72,8 @@ class Driver {
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
-  Engine& engine() { return engine_; }
-  World& world() { return engine_.world(); }
+  Engine& engine() { return *engine_; }
+  World& world() { return engine_->world(); }
   InputSystem& input() { return *input_; }
   // What was played (a recording back end).
   AudioSystem& audio() { return *audio_; }
@@ -155,7 +155,7 @@ class Driver {
   LockstepScope lockstep_;
   DummyDevices devices_;
   platform::LinkRecorder links_;
-  Engine engine_;
+  std::unique_ptr<Engine> engine_;
   InputSystem* input_ = nullptr;
   AudioSystem* audio_ = nullptr;
   RenderSystem* render_ = nullptr;

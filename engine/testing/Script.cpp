@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/FileText.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/Driver.h"
@@ -67,7 +68,7 @@ std::vector<std::string> Split(std::string_view line, const std::function<void(c
 
 bool ParseNumber(const std::string& token, float& out) {
   const char* end = token.data() + token.size();
-  auto [ptr, ec] = std::from_chars(token.data(), end, out);
+  auto [ptr, ec] = FromChars(token.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/platform/Storage.h"
 #include "game/data/DataError.h"
 #include "game/data/Progress.h"

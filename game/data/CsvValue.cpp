@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/core/FloatChars.h"
 #include "game/data/DataError.h"
 #include "game/data/TextSplit.h"
 
@@ -20,22 +21,20 @@ std::string_view TrimNumber(std::string_view text) {
 
 // Parses the whole of `text` (white space trimmed, an optional "+" allowed)
 // with std::from_chars; `kind` names the expected kind in the error.
-template <class Number, class... Format>
-Number ParseNumber(std::string_view text, std::string_view kind, Format... format) {
+template <class Number>
+Number ParseNumber(std::string_view text, std::string_view kind) {
   std::string_view digits = TrimNumber(text);
   if (digits.starts_with('+') && digits.size() > 1 && digits[1] != '-') digits.remove_prefix(1);
   Number value{};
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, format...);
+  auto [end, error] = engine::FromChars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
     throw DataError("'" + std::string(text) + "' is not " + std::string(kind));
   return value;
 }
 
-template <class Number, class... Format>
-std::string FormatNumber(Number value, Format... format) {
+std::string FormatNumber(int value) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
-  return std::string(buffer, result.ptr);
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 }  // namespace
@@ -51,11 +50,11 @@ void Parse(std::string_view text, bool& value) {
 }
 
 void Parse(std::string_view text, float& value) {
-  value = text.empty() ? 0.0f : ParseNumber<float>(text, "a number", std::chars_format::general);
+  value = text.empty() ? 0.0f : ParseNumber<float>(text, "a number");
 }
 
 void Parse(std::string_view text, double& value) {
-  value = text.empty() ? 0.0 : ParseNumber<double>(text, "a number", std::chars_format::general);
+  value = text.empty() ? 0.0 : ParseNumber<double>(text, "a number");
 }
 
 void Parse(std::string_view text, std::vector<std::string>& value) {
@@ -68,9 +67,15 @@ std::string Format(const std::string& value) { return value; }
 
 std::string Format(bool value) { return value ? "True" : "False"; }
 
-std::string Format(float value) { return FormatNumber(value, std::chars_format::general, 7); }
+std::string Format(float value) {
+  char buffer[64];
+  return std::string(buffer, engine::ToCharsGeneral(buffer, buffer + sizeof buffer, value, 7).ptr);
+}
 
-std::string Format(double value) { return FormatNumber(value); }
+std::string Format(double value) {
+  char buffer[64];
+  return std::string(buffer, engine::ToCharsShortest(buffer, buffer + sizeof buffer, value).ptr);
+}
 
 std::string Format(const std::vector<std::string>& value) {
   std::string text;

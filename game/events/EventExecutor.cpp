@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/data/EventCsv.h"
@@ -65,7 +66,7 @@ std::optional<float> WaitSeconds(const std::string& text) {
   if (text.empty()) return kDefaultWaitSeconds;
   float seconds = 0;
   const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, seconds);
+  auto [stop, error] = engine::FromChars(text.data(), end, seconds);
   if (error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < 0) return std::nullopt;
   return seconds;
 }

@@ -14,6 +14,7 @@ const char* TitleOf(Reachability reachability) {
     case Reachability::NotReachable: return "ネットワークには到達不可";
     case Reachability::ReachableViaCarrierDataNetwork: return "キャリアデータネットワーク経由で到達可能";
     case Reachability::ReachableViaLocalAreaNetwork: return "Wifiまたはケーブル経由で到達可能";
+    case Reachability::Unknown: return nullptr;
   }
   return nullptr;
 }

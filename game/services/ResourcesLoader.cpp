@@ -1,6 +1,6 @@
 #include "game/services/ResourcesLoader.h"
 
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 
 namespace game {
 

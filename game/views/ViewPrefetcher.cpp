@@ -5,9 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/BackgroundWorker.h"
-#include "engine/core/FileText.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/core/World.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -63,11 +62,16 @@ void ViewPrefetcher::Follow(const BaseView& view) {
     KeepWarm(view.ViewName, std::move(wanted));
     return;
   }
-  std::filesystem::path path = engine::ResourceStore::Instance().Root() / *file;
   std::weak_ptr<ViewPrefetcher> weak = weak_from_this();
-  engine::BackgroundWorker::Shared().Run([weak, world, path, generation, current = view.ViewName, wanted]() mutable {
-    std::optional<std::string> text = engine::ReadWholeFile(path);
-    for (std::string& key : CloseUpKeys(text ? *text : std::string())) wanted.insert(std::move(key));
+  engine::BackgroundWorker::Shared().Run([weak, world, store = engine::ResourceStore::Instance(), path = *file, generation,
+                                          current = view.ViewName, wanted]() mutable {
+    std::string text;
+    try {
+      text = store.Read(path);
+    } catch (const engine::ResourceError&) {
+      // An unreadable view only keeps its neighbours warm; loading it reports the fault.
+    }
+    for (std::string& key : CloseUpKeys(text)) wanted.insert(std::move(key));
     world->Post([weak, generation, current, wanted]() mutable {
       auto self = weak.lock();
       if (self && self->generation_ == generation) self->KeepWarm(current, std::move(wanted));

@@ -22,8 +22,19 @@ std::optional<Event> Translate(const SDL_Event& event) {
     case SDL_QUIT:
       return QuitEvent{};
     case SDL_WINDOWEVENT:
+      // Minimised on a desktop; the page hidden in a browser.
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+        return LifecycleEvent{AppEvent::Background};
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+        return LifecycleEvent{AppEvent::Foreground};
       if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) break;
       return WindowResizedEvent{{static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)}};
+    case SDL_APP_WILLENTERBACKGROUND:
+      return LifecycleEvent{AppEvent::Background};
+    case SDL_APP_DIDENTERFOREGROUND:
+      return LifecycleEvent{AppEvent::Foreground};
+    case SDL_APP_LOWMEMORY:
+      return LifecycleEvent{AppEvent::LowMemory};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touches arrive as finger events as well; their mouse copies are dropped.

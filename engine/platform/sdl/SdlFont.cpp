@@ -13,7 +13,7 @@ namespace {
 
 class SdlFontFace : public FontFace {
  public:
-  explicit SdlFontFace(TTF_Font* font) : font_(font) {}
+  SdlFontFace(TTF_Font* font, std::shared_ptr<const std::string> bytes) : font_(font), bytes_(std::move(bytes)) {}
   ~SdlFontFace() override {
     TTF_CloseFont(font_);
     TTF_Quit();
@@ -25,6 +25,7 @@ class SdlFontFace : public FontFace {
     int advance = 0;
     return TTF_GlyphMetrics32(font_, c, nullptr, nullptr, nullptr, nullptr, &advance) == 0 ? advance : 0;
   }
+  bool HasGlyph(char32_t c) override { return TTF_GlyphIsProvided32(font_, c) != 0; }
   int LineSkip() const override { return TTF_FontLineSkip(font_); }
   int Height() const override { return TTF_FontHeight(font_); }
 
@@ -45,16 +46,19 @@ class SdlFontFace : public FontFace {
 
  private:
   TTF_Font* font_;
+  std::shared_ptr<const std::string> bytes_;  // read by FreeType while the face is open
 };
 
 }  // namespace
 
-std::unique_ptr<FontFace> OpenFont(const std::string& file, int faceIndex, int pixelSize, std::string& error) {
+std::unique_ptr<FontFace> OpenFont(std::shared_ptr<const std::string> bytes, int faceIndex, int pixelSize,
+                                   std::string& error) {
   if (TTF_Init() != 0) {
     error = std::string("cannot start the font renderer: ") + TTF_GetError();
     return nullptr;
   }
-  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, faceIndex);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex) : nullptr;
   if (!font) {
     error = TTF_GetError();
     TTF_Quit();
@@ -62,7 +66,7 @@ std::unique_ptr<FontFace> OpenFont(const std::string& file, int faceIndex, int p
   }
   TTF_SetFontKerning(font, 0);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  return std::make_unique<SdlFontFace>(font);
+  return std::make_unique<SdlFontFace>(font, std::move(bytes));
 }
 
 }  // namespace engine::platform

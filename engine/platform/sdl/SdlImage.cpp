@@ -30,8 +30,8 @@ std::optional<Bitmap> ToBitmap(SDL_Surface* decoded, std::string& error) {
 
 }  // namespace
 
-std::optional<Bitmap> DecodeImage(const std::string& file, IntSize svgSize, std::string& error) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+std::optional<Bitmap> DecodeImage(std::string_view bytes, IntSize svgSize, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     error = SDL_GetError();
     return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/BackgroundWorker.h"
@@ -17,20 +19,6 @@ bool AudioDeviceDisabled() {
   // The hint, else the environment variable of the same name.
   const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
   return driver && SDL_strcmp(driver, "dummy") == 0;
-}
-
-void StartAudio() {
-  if (!sdl::SdlRuntime::Instance().Require(SDL_INIT_AUDIO))
-    throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
-}
-
-std::unique_ptr<AudioBackend> OpenAudioDevice() {
-  // Opened on a thread SDL did not create: SDL's data for this thread (its
-  // error text) is freed when done, or it would outlive the thread.
-  struct ThreadData {
-    ~ThreadData() { SDL_TLSCleanup(); }
-  } threadData;
-  return std::make_unique<sdl::SdlMixerBackend>();
 }
 
 namespace sdl {
@@ -49,7 +37,8 @@ SdlMixerBackend::Decoded::~Decoded() {
 }
 
 SdlMixerBackend::SdlMixerBackend() {
-  StartAudio();  // already running when opened through OpenAudioDevice
+  // Already running when opened through OpenAudioDevice.
+  if (!SdlRuntime::Instance().Require(SDL_INIT_AUDIO)) throw AudioDeviceError(std::string("no audio: ") + SDL_GetError());
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::string reason = Mix_GetError();
@@ -118,6 +107,13 @@ void SdlMixerBackend::Prepare(const AudioClipData& clip) {
   if (clip.IsPlayable()) Decode(clip);
 }
 
+void SdlMixerBackend::SetPaused(bool paused) {
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 void SdlMixerBackend::Update() {
   for (auto& [id, source] : sources_) {
     StartWaiting(source, source.own);
@@ -133,12 +129,18 @@ float SdlMixerBackend::ChannelVolume(AudioSourceId id) const {
 
 // Short clips are decoded here and now; long ones are handed to the worker.
 std::shared_ptr<SdlMixerBackend::Decoded> SdlMixerBackend::Decode(const AudioClipData& clip) {
-  auto& slot = decoded_[clip.file.string()];
+  auto& slot = decoded_[clip.file];
   if (slot) return slot;
   slot = std::make_shared<Decoded>();
-  auto job = [decoded = slot, file = clip.file.string(), path = clip.path] {
-    decoded->chunk = Mix_LoadWAV(file.c_str());
-    if (!decoded->chunk) decoded->error = "audio clip \"" + path + "\": cannot decode " + file + ": " + Mix_GetError();
+  auto job = [decoded = slot, content = clip.content, file = clip.file, path = clip.path] {
+    std::optional<std::string> bytes;
+    try {
+      if (content) bytes = content->Read(file);
+    } catch (const platform::ContentPathError&) {
+    }
+    if (bytes) decoded->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!decoded->chunk)
+      decoded->error = "audio clip \"" + path + "\": cannot decode " + file + ": " + (bytes ? Mix_GetError() : "cannot be read");
     decoded->done = true;
   };
   if (clip.length >= kDecodeAheadSeconds) {

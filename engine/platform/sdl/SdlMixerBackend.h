@@ -42,6 +42,7 @@ class SdlMixerBackend : public AudioBackend {
   bool IsPlaying(AudioSourceId source) const override;
   void Prepare(const AudioClipData& clip) override;
   void Update() override;
+  void SetPaused(bool paused) override;
 
   // The mixer volume (0..1) of the source's own sound, for tests; 0 when silent.
   float ChannelVolume(AudioSourceId source) const;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/FloatChars.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Registration.h"
 
@@ -10,7 +11,7 @@ namespace game {
 
 std::string RewardAmountText(double amount) {
   char text[32];
-  auto end = std::to_chars(text, text + sizeof text, amount).ptr;
+  auto end = engine::ToCharsShortest(text, text + sizeof text, amount).ptr;
   return std::string(text, end);
 }
 

@@ -17,6 +17,8 @@ void CheckTouchAreas(const Content& content, Findings& findings);
 // Hints of every event; dialogue lines fit the text window and hints the
 // hint popup; portraits exist.
 void CheckTexts(const Content& content, Findings& findings);
+// Every character the texts use has a glyph in the shipped font.
+void CheckFontCoverage(const Content& content, Findings& findings);
 // Every SoundKey of the rules is a listed clip with a sound file.
 void CheckSounds(const Content& content, Findings& findings);
 // Close-up animations, first views, inventory slots, portrait containers,

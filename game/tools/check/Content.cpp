@@ -6,7 +6,7 @@
 
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneData.h"
 #include "game/data/ChapterCsv.h"

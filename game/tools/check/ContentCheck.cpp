@@ -12,6 +12,7 @@ int RunContentCheck(const std::filesystem::path& folder, std::ostream& out) {
     CheckReferences(content, findings);
     CheckTouchAreas(content, findings);
     CheckTexts(content, findings);
+    CheckFontCoverage(content, findings);
     CheckSounds(content, findings);
   }
   CheckSceneRequirements(content, findings);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/canvas/CanvasGeometry.h"
+#include "engine/platform/ContentFolder.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/SceneData.h"
@@ -93,7 +94,7 @@ void CheckDialogueFits(const Content& content, Findings& findings) {
   if (!width) return;
   // The font size the window takes on the reference canvas.
   const float fontSize = TextView::FontSizeForAspect(engine::kCanvasSize.x / engine::kCanvasSize.y);
-  engine::FontLibrary fonts;
+  engine::FontLibrary fonts(engine::platform::OpenContentFolder(content.folder));
   engine::Font* font = fonts.Get(static_cast<int>(std::lround(fontSize)));
   const TableLines& lines = content.tables.at("TextData");
   if (!font) {
@@ -126,7 +127,7 @@ void CheckHintsFitPopup(const Content& content, Findings& findings) {
     return;
   }
   const engine::Vec2 size = engine::ComputeGeometry(*box).size;
-  engine::FontLibrary fonts;
+  engine::FontLibrary fonts(engine::platform::OpenContentFolder(content.folder));
   engine::Font* font = fonts.Get(static_cast<int>(std::lround(message->fontSize)));
   const TableLines& lines = content.tables.at("Hint");
   if (!font) {

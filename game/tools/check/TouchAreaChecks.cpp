@@ -96,7 +96,8 @@ void CheckPuzzleRules(const Content& content, Findings& findings) {
 }
 
 void CheckUnusedAreas(const Content& content, const std::set<std::string>& named, Findings& findings) {
-  for (const auto& [resource, file] : content.templates) {
+  for (const auto& entry : content.templates) {
+    const JsonFile& file = entry.second;  // named: clang before 16 cannot capture a structured binding
     auto warn = [&](const engine::GameObject& object, const char* what) {
       if (named.contains(object.name)) return;
       findings.Warning(file.file, LineWith(file.text, {"\"name\"", "\"" + object.name + "\""}),

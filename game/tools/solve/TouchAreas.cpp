@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/ContentFolder.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneData.h"
 #include "game/scene_events/EventCharacter.h"
@@ -25,7 +26,7 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
 class TemplateReader {
  public:
   explicit TemplateReader(const std::filesystem::path& content)
-      : resources_(content / "Resources"), catalog_(engine::AssetCatalog::Read(content / "Addressables")) {}
+      : resources_(content / "Resources"), catalog_(engine::AssetCatalog::Read(*engine::platform::OpenContentFolder(content), "Addressables")) {}
 
   // The template at `address`, built as the game builds it; nothing (logged
   // when `required`) when it cannot be read.

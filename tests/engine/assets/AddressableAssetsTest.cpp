@@ -28,9 +28,8 @@ struct Note {
   std::string text;
 };
 
-const bool registered = engine::AssetLoaders::Register<Note>("note", {".txt"}, [](const std::filesystem::path& file, const std::string&) {
-  std::ifstream in(file);
-  return Note{std::string(std::istreambuf_iterator<char>(in), {})};
+const bool registered = engine::AssetLoaders::Register<Note>("note", {".txt"}, [](const std::string& bytes, const std::string&) {
+  return Note{bytes};
 });
 
 const std::string kFixtures = std::string(TEST_FIXTURE_DIR) + "/assets";

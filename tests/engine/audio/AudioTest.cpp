@@ -13,6 +13,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/platform/sdl/SdlMixerBackend.h"
 #include "engine/core/BackgroundWorker.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneData.h"
@@ -229,18 +230,21 @@ TEST_F(AudioSourceTest, PlayingAnInactiveSourceIsIgnoredWithAWarning) {
 TEST(AudioFileInfoTest, ReadsLengthOfWavAndOggAndRejectsOtherFiles) {
   testing_support::TempFolder folder;
   WriteSineWav(folder.Path() / "tone.wav", 0.75);
-  auto wav = engine::ReadAudioFileInfo(folder.Path() / "tone.wav");
+  auto read = [](const std::filesystem::path& file) {
+    return engine::ReadAudioFileInfo(engine::ReadWholeFile(file).value_or(""), file.string());
+  };
+  auto wav = read(folder.Path() / "tone.wav");
   EXPECT_EQ(wav.sampleRate, 8000);
   EXPECT_EQ(wav.channels, 1);
   EXPECT_NEAR(wav.length, 0.75, 1e-6);
 
-  auto ogg = engine::ReadAudioFileInfo(std::filesystem::path(TEST_FIXTURE_DIR) / "audio" / "chime.ogg");
+  auto ogg = read(std::filesystem::path(TEST_FIXTURE_DIR) / "audio" / "chime.ogg");
   EXPECT_EQ(ogg.sampleRate, 22050);
   EXPECT_NEAR(ogg.length, 0.25, 1e-3);
 
   std::ofstream(folder.Path() / "short.wav", std::ios::binary) << "RIFF\x10\0\0\0WAVEdata";
   for (const char* name : {"short.wav", "absent.ogg"})
-    EXPECT_THROW(engine::ReadAudioFileInfo(folder.Path() / name), engine::AudioFileError) << name;
+    EXPECT_THROW(read(folder.Path() / name), engine::AudioFileError) << name;
 }
 
 // The device back end, over SDL's dummy driver (the test environment sets

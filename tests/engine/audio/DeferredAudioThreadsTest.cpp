@@ -17,8 +17,8 @@ using engine::AudioClipData;
 using engine::DeferredAudioBackend;
 using engine::RecordingAudioBackend;
 
-const AudioClipData kMusic{"music", "Audio/music", "music.wav", 2.0};
-const AudioClipData kBeep{"beep", "Audio/beep", "beep.wav", 0.5};
+const AudioClipData kMusic{"music", "Audio/music", "music.wav", 2.0, nullptr};
+const AudioClipData kBeep{"beep", "Audio/beep", "beep.wav", 0.5, nullptr};
 
 std::unique_ptr<RecordingAudioBackend> Recorder() {
   return std::make_unique<RecordingAudioBackend>([] { return engine::FrameClock{}; });

@@ -57,6 +57,12 @@ SDL_Event Window(Uint8 what, int w, int h) {
   return e;
 }
 
+SDL_Event App(Uint32 type) {
+  SDL_Event e{};
+  e.type = type;
+  return e;
+}
+
 std::string Describe(const std::optional<Event>& event) {
   if (!event) return "none";
   return std::visit(
@@ -70,6 +76,10 @@ std::string Describe(const std::optional<Event>& event) {
         if constexpr (std::is_same_v<T, TouchEvent>)
           return std::string("touch ") + phase(e.phase) + " " + std::to_string(e.finger) + at(e.position);
         if constexpr (std::is_same_v<T, KeyEvent>) return "key " + e.name;
+        if constexpr (std::is_same_v<T, LifecycleEvent>)
+          return e.kind == engine::AppEvent::Background   ? "background"
+                 : e.kind == engine::AppEvent::Foreground ? "foreground"
+                                                          : "low memory";
       },
       *event);
 }
@@ -81,6 +91,10 @@ TEST(SdlEvents, TranslatesWhatTheEngineUsesAndDropsTheRest) {
       {quit, "quit"},
       {Window(SDL_WINDOWEVENT_SIZE_CHANGED, 540, 960), "resized 540.000000,960.000000"},
       {Window(SDL_WINDOWEVENT_MOVED, 5, 5), "none"},
+      {Window(SDL_WINDOWEVENT_MINIMIZED, 0, 0), "background"},
+      {Window(SDL_WINDOWEVENT_HIDDEN, 0, 0), "background"},  // a hidden page in a browser
+      {Window(SDL_WINDOWEVENT_RESTORED, 0, 0), "foreground"},
+      {Window(SDL_WINDOWEVENT_SHOWN, 0, 0), "foreground"},
       {Mouse(SDL_MOUSEBUTTONDOWN, 75, 80), "mouse down 75.000000,80.000000"},
       {Mouse(SDL_MOUSEBUTTONUP, 75, 80), "mouse up 75.000000,80.000000"},
       {Mouse(SDL_MOUSEBUTTONDOWN, 75, 80, 0, SDL_BUTTON_RIGHT), "none"},
@@ -93,6 +107,9 @@ TEST(SdlEvents, TranslatesWhatTheEngineUsesAndDropsTheRest) {
       {Key(SDLK_F1), "key F1"},
       {Key(SDLK_ESCAPE), "key Escape"},
       {Key(SDLK_F1, 1), "none"},  // auto-repeat
+      {App(SDL_APP_WILLENTERBACKGROUND), "background"},
+      {App(SDL_APP_DIDENTERFOREGROUND), "foreground"},
+      {App(SDL_APP_LOWMEMORY), "low memory"},
   };
   for (const auto& [sdl, expected] : cases) EXPECT_EQ(Describe(sdl::Translate(sdl)), expected);
 }

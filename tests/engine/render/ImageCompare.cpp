@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/FileText.h"
 #include "engine/platform/ImageFiles.h"
 
 namespace render_testing {
@@ -29,7 +30,7 @@ std::string WriteCapture(const engine::platform::Bitmap& actual, const std::file
 
 std::optional<engine::platform::Bitmap> ReadPng(const std::filesystem::path& file) {
   std::string error;
-  std::optional<engine::platform::Bitmap> pixels = engine::platform::DecodeImage(file.string(), {}, error);
+  std::optional<engine::platform::Bitmap> pixels = engine::platform::DecodeImage(engine::ReadWholeFile(file).value_or(""), {}, error);
   if (!pixels) ADD_FAILURE() << "cannot read " << file << ": " << error;
   return pixels;
 }
@@ -46,7 +47,7 @@ std::string CompareWithReference(const engine::platform::Bitmap& actual, const s
            WriteCapture(actual, reference) +
            ": look at it, and store it there (or run with UPDATE_RENDER_REFERENCES=1)";
   std::string error;
-  std::optional<engine::platform::Bitmap> expected = engine::platform::DecodeImage(reference.string(), {}, error);
+  std::optional<engine::platform::Bitmap> expected = engine::platform::DecodeImage(engine::ReadWholeFile(reference).value_or(""), {}, error);
   if (!expected) return "cannot read reference image " + reference.string() + ": " + error;
   if (expected->width != actual.width || expected->height != actual.height)
     return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) + " differs from the reference's " +

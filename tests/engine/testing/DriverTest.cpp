@@ -19,6 +19,7 @@
 #include "engine/testing/Script.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/ShippedFont.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -71,6 +72,7 @@ class DriverRun : public ::testing::Test {
   DriverRun() {
     std::filesystem::create_directories(content.Path() / "Scenes");
     std::ofstream(content.Path() / "Scenes" / "Room.json") << kScene;
+    testing_support::AddShippedFont(content.Path());
   }
   Driver& Started(engine::testing::DriverOptions options = {}) {
     driver.reset();  // one driver at a time, as a restarted script has

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "game/data/DataError.h"
 #include "game/data/KeyTable.h"
 #include "game/data/TableTestFixture.h"

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/platform/Storage.h"
 #include "game/data/DataError.h"
 #include "game/data/KeyTable.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/platform/Storage.h"
 #include "game/data/CsvCache.h"
 #include "support/TempFolder.h"

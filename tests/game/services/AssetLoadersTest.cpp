@@ -9,7 +9,7 @@
 #include "engine/assets/AddressableAssets.h"
 #include "engine/core/BackgroundWorker.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/services/AddressableAssetLoader.h"
 #include "game/services/ResourcesLoader.h"

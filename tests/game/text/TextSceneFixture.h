@@ -14,7 +14,7 @@
 
 #include "engine/canvas/Screen.h"
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Text.h"
 #include "game/data/CsvCache.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Image.h"
 #include "game/data/CsvCache.h"

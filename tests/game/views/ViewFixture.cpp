@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Registry.h"
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "engine/scene/Registration.h"
 #include "engine/ui/TransitionEffect.h"
 #include "game/scenes/GameManager.h"

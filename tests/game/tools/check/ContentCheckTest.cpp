@@ -6,8 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/ResourceStore.h"
+#include "engine/platform/ResourceStore.h"
 #include "game/data/CsvCache.h"
+#include "support/ShippedFont.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,16 +26,17 @@ CheckRun CheckFixture(const std::string& variant) {
   testing_support::TempFolder data;  // no saved tables
   testing_support::TempFolder content(false);
   fs::copy(fixtures / "clean", content.Path(), fs::copy_options::recursive);
+  testing_support::AddShippedFont(content.Path());
   if (!variant.empty())
     fs::copy(fixtures / variant, content.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  const fs::path resources = engine::ResourceStore::Instance().Root();
+  const engine::ResourceStore resources = engine::ResourceStore::Instance();
   engine::ResourceStore::SetRoot(content.Path() / "Resources");
   std::ostringstream out;
   CheckRun run;
   run.code = game::check::RunContentCheck(content.Path(), out);
   run.output = out.str();
   game::CsvCache::ResetForTesting();
-  engine::ResourceStore::SetRoot(resources);
+  engine::ResourceStore::Use(resources);
   return run;
 }
 
@@ -73,6 +75,9 @@ TEST(ContentCheck, ReportsEachFindingAtItsLine) {
       {"missing_view",
        "Resources/Views/Room.json:9: error: DefaultView.RightViewName names the view \"Hall\", which is not in the "
        "catalog\n"},
+      {"missing_glyph",
+       "Resources/Data/TextData.csv:3: error: the character \"𩸽\" (U+29E3D) is not in the shipped font: run "
+       "tools/make_font.sh to add it\n"},
       {"text_overflow",
        "Resources/Data/TextData.csv:3: error: text t1002 takes 4 lines of 640 px in the dialogue window, at most 3 "
        "fit\n"},
