@@ -65,4 +65,7 @@ function(port_configure_app target)
     # (from a file: the names start with "$", which no shell may see).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json
     ${WEB_PACK_OPTIONS})
+  # The content is packed at link time: a changed content file links again.
+  file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CONTENT_DIR}/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content_files})
 endfunction()
