@@ -55,7 +55,7 @@ class WebContent : public ContentFiles {
   bool Exists(std::string_view path) const override { return packed_.Exists(path); }
 
   std::optional<std::string> Read(std::string_view path) const override {
-    if (!fetched_.contains(std::string(path)) || emscripten_is_main_browser_thread()) return packed_.Read(path);
+    if (!fetched_.contains(path) || emscripten_is_main_browser_thread()) return packed_.Read(path);
     CheckContentPath(path);
     int size = 0;
     char* bytes = WebFetch(("content/" + std::string(path)).c_str(), &size);
