@@ -1,6 +1,7 @@
 // The game's service worker: keeps every file of this build in a cache of
 // its own (the build id is set when the site is made), serves them from it
-// (the game plays offline), and adds the headers that make the page
+// (the game plays offline), keeps there too each file of content/ (the long
+// music) once the game has fetched it, and adds the headers that make the page
 // cross-origin isolated, which the game's threads need. A new build's worker
 // takes over at once and drops the older caches.
 "use strict";
@@ -28,6 +29,18 @@ function isolated(response) {
   return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
 }
 
+// Files of content/ are fetched when the game first needs them; kept, they
+// play offline on later visits.
+function fetchAndKeep(request) {
+  return fetch(request).then((response) => {
+    if (response.ok && new URL(request.url).pathname.startsWith(new URL("content/", self.registration.scope).pathname)) {
+      const copy = response.clone();
+      caches.open(CACHE).then((cache) => cache.put(request, copy));
+    }
+    return response;
+  });
+}
+
 self.addEventListener("fetch", (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== "GET" || url.origin !== self.location.origin) return;
@@ -35,6 +48,6 @@ self.addEventListener("fetch", (event) => {
   event.respondWith(
     caches.open(CACHE)
       .then((cache) => cache.match(key, { ignoreSearch: true }))
-      .then((cached) => cached || fetch(event.request))
+      .then((cached) => cached || fetchAndKeep(event.request))
       .then(isolated));
 });

@@ -3,7 +3,9 @@
 // screenshots are compared with the native headless run's of the same
 // steps; any error the game logs or the page throws fails it. Then the
 // same site is opened again with the network cut: the service worker serves
-// it and the title is drawn.
+// it (the title's music, fetched on the first visit, included) and the title
+// is drawn. Last, a first visit on which the music cannot be fetched plays
+// silent with a warning.
 //
 //   node web_test.mjs SITE GAME CONTENT OUT
 import { chromium } from "playwright-core";
@@ -52,7 +54,9 @@ const rects = [];  // per tap-object, in order: the object's rectangle at that m
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".data": "application/octet-stream" };
 let served = 0;
+let refuseMusic = false;  // as if the network went away after the page came
 const server = http.createServer((req, res) => {
+  if (refuseMusic && req.url.includes("/content/")) { req.socket.destroy(); return; }
   const file = path.join(site, decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/\/$/, "/index.html"));
   if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
   const body = fs.readFileSync(file);
@@ -66,11 +70,16 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
 const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
 const page = await context.newPage();
-page.on("console", (m) => {
-  const text = m.text();
-  if (/\[error\]/.test(text) || m.type() === "error") fail("the page logged: " + text);
-});
-page.on("pageerror", (e) => { if (String(e) !== "unwind") fail("the page threw: " + e); });
+const warnings = [];
+function watch(page) {
+  page.on("console", (m) => {
+    const text = m.text();
+    if (/\[error\]/.test(text) || m.type() === "error") fail("the page logged: " + text);
+    if (/\[warning\]/.test(text)) warnings.push(text);
+  });
+  page.on("pageerror", (e) => { if (String(e) !== "unwind") fail("the page threw: " + e); });
+}
+watch(page);
 
 async function gameReady() {
   await page.waitForFunction(() => window.crossOriginIsolated && window.Module && Module.calledRun === true, null, { timeout: 60000 });
@@ -131,6 +140,25 @@ await gameReady();
 await page.locator("#canvas").screenshot({ path: path.join(out, "browser", "offline.png") });
 const online = await page.evaluate(() => navigator.onLine);
 if (online) fail("the page still reports itself online");
+const kept = await page.evaluate(() => caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k)
+  .then((c) => c.match("content/Resources/Audio/title_scene.ogg")))).then((found) => found.some(Boolean))));
+if (!kept) fail("the title's music was not kept for offline play");
+
+// 5. A first visit whose music cannot be fetched: silence and one warning.
+{
+  refuseMusic = true;
+  const fresh = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  const first = await fresh.newPage();
+  watch(first);
+  warnings.length = 0;
+  await first.goto(url);
+  await first.waitForFunction(() => window.crossOriginIsolated && Module.calledRun === true, null, { timeout: 60000 });
+  await first.waitForTimeout(3000);
+  const music = warnings.filter((w) => w.includes("title_scene"));
+  console.log("first visit without the music: " + warnings.join(" | "));
+  if (music.length !== 1) fail(`expected one warning for the title's music, got: ${JSON.stringify(warnings)}`);
+  await fresh.close();
+}
 
 await browser.close();
 server.close();

@@ -31,7 +31,20 @@ fi
 # emscripten's optimiser needs Debian's node modules (acorn).
 export NODE_PATH=/usr/share/nodejs
 WEB_LIBS=$(./tools/web/build_libraries.sh | tail -n1)
-cmake --preset web -DWEB_LIBS="$WEB_LIBS" >/dev/null
+
+# The long music stays out of the packed content (it would be most of the
+# first visit's download): the page fetches each file when it is first
+# played. Packed in its place is its head: the file's first and last bytes,
+# enough to read its channels, rate and length.
+FETCHED=build/web/fetched
+rm -rf "$FETCHED"
+while IFS= read -r file; do
+  path=${file#content/}
+  mkdir -p "$FETCHED/heads/$(dirname "$path")"
+  { head -c 512 "$file"; tail -c 16384 "$file"; } >"$FETCHED/heads/$path"
+  echo "$path" >>"$FETCHED/list.txt"
+done < <(find content/Resources/Audio -name '*.ogg' -size +256k | sort)
+cmake --preset web -DWEB_LIBS="$WEB_LIBS" -DWEB_FETCHED="$PWD/$FETCHED" >/dev/null
 cmake --build --preset web -j "${JOBS:-6}"
 
 OUT=build/web/app
@@ -40,6 +53,10 @@ rm -rf "$SITE"
 mkdir -p "$SITE"
 cp app/web/index.html app/web/manifest.webmanifest "$SITE/"
 cp "$OUT"/escape_game.js "$OUT"/escape_game.wasm "$OUT"/escape_game.data "$OUT"/escape_game.worker.js "$SITE/"
+while IFS= read -r path; do
+  mkdir -p "$SITE/content/$(dirname "$path")"
+  cp "content/$path" "$SITE/content/$path"
+done <"$FETCHED/list.txt"
 
 # The icons: the title's key emblem on the title's night blue.
 ICON_PAGE=$(mktemp --suffix=.html)

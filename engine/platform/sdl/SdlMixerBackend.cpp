@@ -140,7 +140,9 @@ std::shared_ptr<SdlMixerBackend::Decoded> SdlMixerBackend::Decode(const AudioCli
     }
     if (bytes) decoded->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!decoded->chunk)
-      decoded->error = "audio clip \"" + path + "\": cannot decode " + file + ": " + (bytes ? Mix_GetError() : "cannot be read");
+      decoded->error = "audio clip \"" + path + "\": cannot decode " + file + ": " +
+                       (bytes ? Mix_GetError() : "cannot be read, it stays silent");
+    decoded->unread = !bytes;
     decoded->done = true;
   };
   if (clip.length >= kDecodeAheadSeconds) {
@@ -167,7 +169,12 @@ void SdlMixerBackend::StartWaiting(const Source& source, Voice& voice) {
   const std::string path = voice.waitingFor->path;
   voice.waitingFor.reset();
   if (!decoded->chunk) {
-    if (!decoded->error.empty()) log::Error(std::exchange(decoded->error, ""));  // once per clip
+    if (!decoded->error.empty()) {  // once per clip
+      if (decoded->unread)
+        log::Warning(std::exchange(decoded->error, ""));
+      else
+        log::Error(std::exchange(decoded->error, ""));
+    }
     return;
   }
   const int channel = FreeChannel();

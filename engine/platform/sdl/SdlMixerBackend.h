@@ -53,6 +53,7 @@ class SdlMixerBackend : public AudioBackend {
     std::atomic<bool> done{false};
     Mix_Chunk* chunk = nullptr;  // null when decoding failed
     std::string error;
+    bool unread = false;  // the content gave no bytes (a file fetched on demand, offline): a warning
     ~Decoded();
   };
   // A sound on a channel, or waiting for its clip to be decoded. The channel

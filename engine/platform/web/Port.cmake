@@ -40,9 +40,22 @@ set(PORT_LIBRARIES web_header_libraries
   ${WEB_LIBS}/lib/libSDL2_mixer.a ${WEB_LIBS}/lib/libSDL2_ttf.a ${WEB_LIBS}/lib/libfreetype.a
   ${WEB_LIBS}/lib/libSDL2_image.a ${WEB_LIBS}/lib/libSDL2.a)
 
-# The page's script, its WebAssembly and the content packed beside them.
+# The page's script, its WebAssembly and the content packed beside them,
+# but for the files fetched when first read (WEB_FETCHED/list.txt): their
+# heads (WEB_FETCHED/heads) are packed in their place.
+set(WEB_FETCHED "" CACHE PATH "The files fetched on demand: list.txt and heads/ (tools/web/build.sh)")
 file(WRITE ${CMAKE_BINARY_DIR}/web-library-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 function(port_configure_app target)
+  # ("SHELL:": CMake would merge the repeated option names.)
+  set(WEB_PACK_OPTIONS "SHELL:--preload-file ${CONTENT_DIR}@/content")
+  if(WEB_FETCHED)
+    file(STRINGS ${WEB_FETCHED}/list.txt fetched)
+    foreach(path ${fetched})
+      list(APPEND WEB_PACK_OPTIONS "SHELL:--exclude-file ${CONTENT_DIR}/${path}")
+    endforeach()
+    list(APPEND WEB_PACK_OPTIONS "SHELL:--preload-file ${WEB_FETCHED}/heads@/content"
+      "SHELL:--preload-file ${WEB_FETCHED}/list.txt@/fetched.txt")
+  endif()
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sUSE_PTHREADS=1 -sPTHREAD_POOL_SIZE=4 -sINITIAL_MEMORY=134217728 -sALLOW_MEMORY_GROWTH=1
@@ -51,7 +64,7 @@ function(port_configure_app target)
     # Debian's SDL2 is newer than this emscripten: its audio needs these
     # (from a file: the names start with "$", which no shell may see).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.json
-    --preload-file ${CONTENT_DIR}@/content)
+    ${WEB_PACK_OPTIONS})
   # The content is packed at link time: a changed content file links again.
   file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${CONTENT_DIR}/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content_files})
